@@ -1,0 +1,42 @@
+#include "assets/level_header.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace assets {
+
+std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem) {
+  platform::PathKind kind = platform::GetPathKind(path);
+  std::optional<platform::ByteBuffer> bytes =
+      kind == platform::PathKind::kFile ? platform::ReadWholeFile(path) : std::nullopt;
+  if (!bytes) {
+    problem = kind == platform::PathKind::kMissing
+                  ? "Level header '" + path + "' is missing."
+                  : "Level header '" + path + "' cannot be read.";
+    return std::nullopt;
+  }
+  LevelHeader header;
+  if (!platform::ReadInt32LE(*bytes, 4, header.height) ||
+      !platform::ReadInt32LE(*bytes, 8, header.width)) {
+    problem = "'" + path + "' holds " + platform::IntToText(static_cast<int64_t>(bytes->size())) +
+              " bytes; a level header needs " + platform::IntToText(kLevelHeaderSize) + ".";
+    return std::nullopt;
+  }
+  return header;
+}
+
+std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height) {
+  std::array<LevelSize, kLevelCount> sizes;
+  LevelSize size{std::max(width, int32_t{1}), std::max(height, int32_t{1})};
+  for (LevelSize& level : sizes) {
+    level = size;
+    size = {std::max(size.width / 2, int32_t{1}), std::max(size.height / 2, int32_t{1})};
+  }
+  return sizes;
+}
+
+std::string LevelSuffix(int level) { return ".X" + platform::IntToText(level); }
+
+}  // namespace assets

@@ -1,0 +1,39 @@
+// The level header "<NAME>.H" beside the raw levels of a sprite, texture or flat. Binary:
+//   bytes 0-3   not read
+//   bytes 4-7   height of level 1, signed 32-bit little-endian
+//   bytes 8-11  width of level 1, signed 32-bit little-endian
+//   bytes 12-   not read
+// Level k + 1 halves level k per axis by integer division, never below 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace assets {
+
+inline constexpr int kLevelCount = 8;
+inline constexpr int kLevelHeaderSize = 12;
+
+struct LevelHeader {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// Nothing when the header is missing, unreadable or shorter than 12 bytes; `problem` then says
+// which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12.").
+std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem);
+
+struct LevelSize {
+  int32_t width = 1;
+  int32_t height = 1;
+};
+
+// Sizes of levels 1 to 8 (index 0 is level 1); a width or height below 1 counts as 1.
+std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height);
+
+// The file-name suffix of level k (1 to 8): ".X1" ... ".X8".
+std::string LevelSuffix(int level);
+
+}  // namespace assets

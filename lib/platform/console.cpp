@@ -1,0 +1,21 @@
+#include "platform/console.h"
+
+#include <cstdio>
+
+namespace platform {
+
+void PrintLine(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void PrintErrorLine(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+void PrintBanner() { PrintLine("Marrowick - https://marrowick.example.org"); }
+
+}  // namespace platform

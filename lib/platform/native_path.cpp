@@ -1,0 +1,118 @@
+#include "platform/native_path.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderIndex {
+  bool listed = false;
+  std::vector<std::string> entries;                    // ascending byte order
+  std::unordered_map<std::string, std::string> folds;  // upper-cased name -> first entry
+};
+
+std::map<std::string, FolderIndex>& Cache() {
+  static std::map<std::string, FolderIndex> cache;
+  return cache;
+}
+
+size_t scans = 0;
+
+// Keyed by absolute path, so the cache stays right whatever the current directory.
+std::string Key(const std::string& folder) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(folder.empty() ? "." : folder, ec);
+  std::string key = (ec ? fs::path(folder) : absolute).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
+FolderIndex& Index(const std::string& folder) {
+  FolderIndex& index = Cache()[Key(folder)];
+  if (index.listed) return index;
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
+  index.listed = true;
+  ++scans;
+  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    index.entries.push_back(it->path().filename().string());
+  }
+  std::sort(index.entries.begin(), index.entries.end());
+  for (const std::string& name : index.entries) index.folds.emplace(Upper(name), name);
+  return index;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder == "/") return "/" + name;
+  return folder + "/" + name;
+}
+
+}  // namespace
+
+std::string NativePath(const std::string& programPath) {
+#ifdef _WIN32
+  return programPath;
+#else
+  std::string path = ReplaceAll(programPath, "\\", "/");
+  std::vector<std::string> parts = Split(path, "/");
+  std::string resolved = !path.empty() && path[0] == '/' ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (part.empty()) continue;
+    std::string exact = Join(resolved, part);
+    if (part == "." || part == ".." || Exists(exact)) {
+      resolved = exact;
+      continue;
+    }
+    const FolderIndex& index = Index(resolved);
+    auto hit = index.folds.find(Upper(part));
+    resolved = hit != index.folds.end() ? Join(resolved, hit->second) : exact;
+  }
+  // Keep a trailing separator: "bin\" names the folder.
+  if (!path.empty() && path.back() == '/' && resolved != "/") resolved += "/";
+  return resolved.empty() ? "." : resolved;
+#endif
+}
+
+void NoteCreated(const std::string& nativePath) {
+  fs::path p(nativePath);
+  std::string folder = p.parent_path().string();
+  std::string name = p.filename().string();
+  auto it = Cache().find(Key(folder));
+  if (it == Cache().end() || !it->second.listed) return;
+  FolderIndex& index = it->second;
+  auto pos = std::lower_bound(index.entries.begin(), index.entries.end(), name);
+  if (pos != index.entries.end() && *pos == name) return;
+  index.entries.insert(pos, name);
+  auto fold = index.folds.find(Upper(name));
+  if (fold == index.folds.end() || name < fold->second) index.folds[Upper(name)] = name;
+}
+
+bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
+  std::string folder = nativeFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder == ".") folder.clear();
+  std::error_code ec;
+  if (!fs::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  entries = Index(folder).entries;
+  return true;
+}
+
+size_t FolderScanCount() { return scans; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The one seam between the programs' paths and the file system. The programs spell paths with
+// "\" and in any letter case, as the pack's home system allowed; here each "\" becomes "/" and
+// every component is matched against its folder without regard to letter case (ASCII and
+// Latin-1 letters): the exact spelling first, else the first case-variant in byte order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A component without any match keeps the spelling given, so a file to be written replaces its
+// existing case-variant or is created as spelled.
+std::string NativePath(const std::string& programPath);
+
+// Tells the folder cache that the program created `nativePath`, so later look-ups see it.
+void NoteCreated(const std::string& nativePath);
+
+// A folder's entries in ascending byte order, read from the file system at most once per run.
+// Returns false when the folder cannot be listed.
+bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries);
+
+// How many folders have been read from the file system so far (look-ups reuse the cache).
+size_t FolderScanCount();
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/png_io.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+// Deflate never packs more than about 1032 bytes into one, so a picture that declares more
+// pixels than its file could carry is damaged; refusing it early spares a huge allocation.
+constexpr uint64_t kMaxDeflateRatio = 1100;
+
+struct Failure {
+  std::jmp_buf jump;
+  std::string message;
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<Failure*>(png_get_error_ptr(png));
+  failure->message = message ? message : "damaged PNG";
+  std::longjmp(failure->jump, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+struct MemoryReader {
+  const ByteBuffer* bytes;
+  size_t pos;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (reader->bytes->size() - reader->pos < length) png_error(png, "the file ends too early");
+  std::memcpy(out, reader->bytes->data() + reader->pos, length);
+  reader->pos += length;
+}
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<ByteBuffer*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void FlushMemory(png_structp) {}
+
+// Runs the decode with the libpng structs owned here; setjmp stays in this frame. Everything
+// that changes after setjmp lives in the caller, so a longjmp leaves it in a known state.
+bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>& rows,
+            std::string& message) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    message = "not a PNG file";
+    return false;
+  }
+  Failure failure;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnError, OnWarning);
+  if (!png) return message = "out of memory", false;
+  png_infop info = png_create_info_struct(png);
+  MemoryReader reader{&bytes, 0};
+  if (!info || setjmp(failure.jump)) {
+    message = info ? failure.message : "out of memory";
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_read_info(png, info);
+  png_uint_32 width = png_get_image_width(png, info);
+  png_uint_32 height = png_get_image_height(png, info);
+  int colour = png_get_color_type(png, info);
+  bool alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  png_set_expand(png);
+  png_set_scale_16(png);
+  if (!(colour & PNG_COLOR_MASK_COLOR) && alpha) png_set_gray_to_rgb(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  int channels = png_get_channels(png, info);
+  PixelFormat format = channels == 1 ? PixelFormat::kGrey
+                       : channels == 3 ? PixelFormat::kRgb
+                                       : PixelFormat::kRgba;
+  if (channels != 1 && channels != 3 && channels != 4) png_error(png, "unexpected layout");
+  uint64_t raw = uint64_t{width} * height * channels;
+  if (raw > uint64_t{bytes.size()} * kMaxDeflateRatio) {
+    png_error(png, "its size is larger than its data can hold");
+  }
+  result = PixelBuffer(static_cast<int>(width), static_cast<int>(height), format);
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = result.Row(static_cast<int>(y));
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteBuffer& out) {
+  Failure failure;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnError, OnWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(failure.jump)) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_set_write_fn(png, &out, WriteToMemory, FlushMemory);
+  int colour = pixels.Format() == PixelFormat::kGrey  ? PNG_COLOR_TYPE_GRAY
+               : pixels.Format() == PixelFormat::kRgb ? PNG_COLOR_TYPE_RGB
+                                                      : PNG_COLOR_TYPE_RGBA;
+  png_set_IHDR(png, info, pixels.Width(), pixels.Height(), 8, colour, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 5);
+  // Unfiltered rows: on palette-converted game art they are both smaller and faster than
+  // libpng's adaptive filtering (bench/png_filter measures it).
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(png, info);
+  rows.resize(pixels.Height());
+  for (int y = 0; y < pixels.Height(); ++y) rows[y] = pixels.Row(y);
+  png_write_rows(png, const_cast<png_bytepp>(rows.data()), pixels.Height());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<PixelBuffer> DecodePngBytes(const ByteBuffer& bytes, std::string* error) {
+  PixelBuffer result;
+  std::vector<png_bytep> rows;
+  std::string message;
+  if (Decode(bytes, result, rows, message)) return result;
+  if (error) *error = message;
+  return std::nullopt;
+}
+
+std::optional<PixelBuffer> DecodePng(const std::string& path, std::string* error) {
+  std::optional<ByteBuffer> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    if (error) *error = "cannot be read";
+    return std::nullopt;
+  }
+  return DecodePngBytes(*bytes, error);
+}
+
+std::optional<ByteBuffer> EncodePngBytes(const PixelBuffer& pixels) {
+  if (pixels.Width() < 1 || pixels.Height() < 1) return std::nullopt;
+  ByteBuffer out;
+  std::vector<png_const_bytep> rows;
+  if (!Encode(pixels, rows, out)) return std::nullopt;
+  return out;
+}
+
+bool EncodePng(const std::string& path, const PixelBuffer& pixels) {
+  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels);
+  return bytes && WriteWholeFile(path, *bytes);
+}
+
+}  // namespace platform

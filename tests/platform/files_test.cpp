@@ -1,0 +1,79 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing_support::TempDir;
+
+TEST(TextLines, EndAtLineFeedZeroByteOrEndAndDropCarriageReturns) {
+  auto lines = [](const std::string& s) { return SplitTextLines(ByteBuffer(s.begin(), s.end())); };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(lines(""), V{});
+  EXPECT_EQ(lines("TYPE: Sprite\r\nCOUNT: 3\r\n"), (V{"TYPE: Sprite", "COUNT: 3"}));
+  EXPECT_EQ(lines("a\nb"), (V{"a", "b"}));
+  EXPECT_EQ(lines("a\r\r\nb\rc\n"), (V{"a", "bc"}));
+  EXPECT_EQ(lines(std::string("a\0b\n", 4)), (V{"a", "b"}));
+  EXPECT_EQ(lines("\n\n"), (V{"", ""}));
+  EXPECT_EQ(lines("\xE9t\xE9"), V{"\xC3\xA9t\xC3\xA9"});  // Latin-1 decoded
+}
+
+TEST(Files, WriteReplacesOnlyWhenCompleteAndReportsFailure) {
+  TempDir dir(true);
+  dir.Write("pic.png", std::string("old bytes"));
+  EXPECT_TRUE(WriteWholeFile("pic.png", ByteBuffer{1, 2, 3}));
+  EXPECT_EQ(dir.Read("pic.png"), (std::vector<uint8_t>{1, 2, 3}));
+
+  EXPECT_FALSE(WriteWholeFile("missing\\pic.png", ByteBuffer{1}));  // no folder is created
+  EXPECT_FALSE(dir.Exists("missing"));
+
+  dir.MakeFolder("in_the_way.png");  // a folder where the file should go
+  EXPECT_FALSE(WriteWholeFile("in_the_way.png", ByteBuffer{1}));
+  EXPECT_EQ(GetPathKind("in_the_way.png"), PathKind::kFolder);
+
+  // No temporary file is left behind by either outcome.
+  size_t entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries, (void)e;
+  EXPECT_EQ(entries, 2u);
+}
+
+TEST(Files, ReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempDir dir(true);
+  dir.Write("locked.png", std::string("keep"));
+  std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::owner_read);
+  EXPECT_FALSE(WriteWholeFile("locked.png", ByteBuffer{1}));
+  EXPECT_EQ(dir.Read("locked.png"), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+}
+
+TEST(Files, ReadWholeFileGivesNothingForMissingFilesAndFolders) {
+  TempDir dir(true);
+  dir.Write("a.bin", std::vector<uint8_t>{});
+  dir.MakeFolder("folder");
+  EXPECT_EQ(ReadWholeFile("a.bin"), ByteBuffer{});
+  EXPECT_FALSE(ReadWholeFile("nothing.bin").has_value());
+  EXPECT_FALSE(ReadWholeFile("folder").has_value());
+  EXPECT_EQ(GetPathKind("a.bin"), PathKind::kFile);
+  EXPECT_EQ(GetPathKind("nothing.bin"), PathKind::kMissing);
+}
+
+TEST(Files, FileWriterWritesLatin1LinesWithCrLf) {
+  TempDir dir(true);
+  FileWriter writer("out.txt");
+  writer.PutLine("TYPE: Sprite");
+  writer.PutLine("\xC3\xA9");  // U+00E9 is one byte
+  writer.PutByte(0);
+  ASSERT_TRUE(writer.Commit());
+  std::string expected = "TYPE: Sprite\r\n\xE9\r\n";
+  expected += '\0';
+  EXPECT_EQ(dir.Read("out.txt"), std::vector<uint8_t>(expected.begin(), expected.end()));
+}
+
+}  // namespace
+}  // namespace platform
