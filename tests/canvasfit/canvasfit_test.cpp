@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -293,6 +294,32 @@ TEST_F(CanvasFit, AnAssetHeaderThatCannotBeReadIsAProblem) {
   EXPECT_EQ(run.OutLines(), Join({{kBanner, kNoList, "Error: Could not read 'bin\\DIR.txt'."},
                                   Fitted("E", 4, 3, {"1.00000000", kBottom}),
                                   {"Error: 1 problem, see above."}}));
+}
+
+TEST_F(CanvasFit, FilesThatExistButCannotBeReadAreReported) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+  namespace fs = std::filesystem;
+  Sprite("A.TXT", "A", 2, 2, 4, 4);
+  Sprite("B.TXT", "B", 2, 2, 4, 3);
+  fs::permissions(pack_ / "decompile/SPRITE/A.H", fs::perms::none);
+  RunResult run = Run();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(
+      run.OutLines(),
+      Join({{kBanner, kNoList, "PNG File: '" + PicturePath("A") + "' exists! Resizing canvas...",
+             "Error: Level header '" + HeaderPath("A") + "' cannot be read."},
+            Fitted("B", 4, 3, {"1.00000000", kBottom}),
+            {"Error: 1 problem, see above."}}));
+
+  // Without its list the program would stand centred sprites bottom-middle: it stops first.
+  pack_.Write("CenteredSprites.txt", std::string("A\n"));
+  fs::permissions(pack_ / "CenteredSprites.txt", fs::perms::none);
+  Picture("B", 2, 2);
+  Bytes before = PictureBytes("B");
+  RunResult noList = Run();
+  EXPECT_EQ(noList.status, 1);
+  EXPECT_EQ(noList.OutLines(), (Lines{kBanner, "Error: Could not read 'CenteredSprites.txt'."}));
+  EXPECT_EQ(PictureBytes("B"), before);
 }
 
 }  // namespace
