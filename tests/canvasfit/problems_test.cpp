@@ -9,7 +9,6 @@
 namespace canvasfit_test {
 namespace {
 
-using platform::PixelFormat;
 using testing_support::RunResult;
 
 TEST_F(CanvasFit, BadPicturesAndCanvasSizesAreProblemsAndTheBatchGoesOn) {
