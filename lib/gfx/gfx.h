@@ -13,6 +13,15 @@ struct ConvertResult {
   bool written = false;
 };
 
+// What PNGMirror and PNGResizeCanvas did. Only kWritten touched the output file.
+enum class PictureResult {
+  kWritten,      // the result replaced or created the output file
+  kSameSize,     // the picture already had the canvas size; the file is left as it was
+  kCannotRead,   // the input is missing or not a decodable PNG
+  kCannotWrite,  // the result could not be written whole; an old file keeps its bytes
+  kNoCanvas,     // a canvas width or height below 1
+};
+
 }  // namespace gfx
 
 struct GFX {
@@ -31,6 +40,33 @@ struct GFX {
                                               const std::string& pngPath);
   static gfx::ConvertResult TavConvertPalette(const std::string& palettePath, int save,
                                               const std::string& pngPath);
+
+  // Pictures back to indexed files (png_to_indexed.cpp); `written` is false, and nothing is
+  // written, for a missing or undecodable picture, a palette picture below 16 x 16, or a
+  // failed write. Image and texture match each pixel to the nearest current-palette entry
+  // among 1 to N - 1; index 0 is for transparent pixels (image: alpha <= 127, texture: 0).
+  static gfx::ConvertResult PNG2Palette(const std::string& picturePath,
+                                        const std::string& palettePath);
+  static gfx::ConvertResult PNG2Image(const std::string& picturePath,
+                                      const std::string& outputPath);
+  static gfx::ConvertResult PNG2Texture(const std::string& picturePath,
+                                        const std::string& outputPath);
+
+  // Left-right mirror (png_mirror.cpp) and unscaled placement on a canvas of transparent
+  // white, bottom-middle or centred, printing its steps (png_canvas.cpp). Input and output
+  // may be the same file.
+  static gfx::PictureResult PNGMirror(const std::string& inputPath, const std::string& outputPath);
+  static gfx::PictureResult PNGResizeCanvas(const std::string& inputPath,
+                                            const std::string& outputPath, int width, int height,
+                                            int centred, int mirrored);
+
+  // 15-bit colour words: red in bits 0-4, green 5-9, blue 10-14, bit 15 unused
+  // (colour_words.cpp). BinToDec reads binary digits, with "%" put in front when missing.
+  static uint16_t Convert8888to555(int red, int green, int blue);
+  static int Convert555to8888_Red(uint16_t word);
+  static int Convert555to8888_Green(uint16_t word);
+  static int Convert555to8888_Blue(uint16_t word);
+  static int BinToDec(const std::string& text);
 
   // Pixel words: alpha in bits 24-31, red 16-23, green 8-15, blue 0-7 (pixel_word.cpp).
   static int RGBA_GetRed(int word);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "canvasfit_fixture.h"
+#include "platform/pixels.h"
+
+namespace canvasfit_test {
+namespace {
+
+using testing_support::RunResult;
+
+TEST_F(CanvasFit, BadPicturesAndCanvasSizesAreProblemsAndTheBatchGoesOn) {
+  Sprite("A.TXT", "A", 2, 2, 0, 5);
+  Sprite("B.TXT", "B", 2, 2, 4, -1);
+  Sprite("C.TXT", "C", 2, 2, 4, 4);
+  pack_.Write("decompile/png/SPRITE/C.X1.PNG", std::string("not a picture"));
+  Sprite("D.TXT", "D", 2, 2, 4, 3);
+  Bytes a = PictureBytes("A"), b = PictureBytes("B");
+  auto failed = [](const std::string& name, int width, int height, const std::string& error) {
+    Lines lines = Fitted(name, width, height, {"Error: " + error});
+    lines.pop_back();  // in place of the success line
+    return lines;
+  };
+  RunResult run = Run();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.OutLines(),
+            Join({{kBanner, kNoList},
+                  failed("A", 0, 5,
+                         "'" + HeaderPath("A") +
+                             "' gives the canvas 0x5; a canvas needs a width and height of at "
+                             "least 1."),
+                  failed("B", 4, -1,
+                         "'" + HeaderPath("B") +
+                             "' gives the canvas 4x-1; a canvas needs a width and height of at "
+                             "least 1."),
+                  failed("C", 4, 4, "Could not read '" + PicturePath("C") + "'."),
+                  Fitted("D", 4, 3, {"1.00000000", kBottom}),
+                  {"Error: 3 problems, see above."}}));
+  EXPECT_EQ(PictureBytes("A"), a);
+  EXPECT_EQ(PictureBytes("B"), b);
+  ExpectCanvas("D", 4, 3, 2, 2, 1, 1);
+}
+
+TEST_F(CanvasFit, AFailedWriteLeavesTheOldPictureByteForByte) {
+  // The file system holds the picture's name but not the name of a temporary file beside it,
+  // so the rewrite cannot even start; this holds for every user, root included.
+  const std::string name(246, 'L');
+  Sprite(name + ".TXT", name, 2, 2, 4, 4);
+  Sprite("M.TXT", "M", 2, 2, 4, 3);
+  Bytes before = PictureBytes(name);
+  ASSERT_FALSE(before.empty());
+  RunResult run = Run();
+  EXPECT_EQ(run.status, 1);
+  Lines failed = Fitted(name, 4, 4, {"1.00000000", kBottom});
+  failed.back() = "Error: Could not write '" + PicturePath(name) + "'.";
+  EXPECT_EQ(run.OutLines(), Join({{kBanner, kNoList},
+                                  failed,
+                                  Fitted("M", 4, 3, {"1.00000000", kBottom}),
+                                  {"Error: 1 problem, see above."}}));
+  EXPECT_EQ(PictureBytes(name), before);
+  ExpectCanvas("M", 4, 3, 2, 2, 1, 1);
+  for (const auto& entry : std::filesystem::directory_iterator(pack_ / "decompile/png/SPRITE")) {
+    EXPECT_EQ(entry.path().filename().string().find(".~tmp"), std::string::npos);
+  }
+}
+
+TEST_F(CanvasFit, AnAssetHeaderThatCannotBeReadIsAProblem) {
+  pack_.MakeFolder("bin/DIR.TXT");
+  Sprite("E.TXT", "E", 2, 2, 4, 3);
+  RunResult run = Run();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.OutLines(), Join({{kBanner, kNoList, "Error: Could not read 'bin\\DIR.txt'."},
+                                  Fitted("E", 4, 3, {"1.00000000", kBottom}),
+                                  {"Error: 1 problem, see above."}}));
+}
+
+TEST_F(CanvasFit, FilesThatExistButCannotBeReadAreReported) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+  namespace fs = std::filesystem;
+  Sprite("A.TXT", "A", 2, 2, 4, 4);
+  Sprite("B.TXT", "B", 2, 2, 4, 3);
+  fs::permissions(pack_ / "decompile/SPRITE/A.H", fs::perms::none);
+  RunResult run = Run();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(
+      run.OutLines(),
+      Join({{kBanner, kNoList, "PNG File: '" + PicturePath("A") + "' exists! Resizing canvas...",
+             "Error: Level header '" + HeaderPath("A") + "' cannot be read."},
+            Fitted("B", 4, 3, {"1.00000000", kBottom}),
+            {"Error: 1 problem, see above."}}));
+
+  // Without its list the program would stand centred sprites bottom-middle: it stops first.
+  pack_.Write("CenteredSprites.txt", std::string("A\n"));
+  fs::permissions(pack_ / "CenteredSprites.txt", fs::perms::none);
+  Picture("B", 2, 2);
+  Bytes before = PictureBytes("B");
+  RunResult noList = Run();
+  EXPECT_EQ(noList.status, 1);
+  EXPECT_EQ(noList.OutLines(), (Lines{kBanner, "Error: Could not read 'CenteredSprites.txt'."}));
+  EXPECT_EQ(PictureBytes("B"), before);
+}
+
+}  // namespace
+}  // namespace canvasfit_test

@@ -1,0 +1,82 @@
+#include "resize_sprite_canvas.h"
+
+#include <optional>
+
+#include "assets/asset_header.h"
+#include "assets/level_header.h"
+#include "centered_sprites.h"
+#include "gfx/gfx.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+using platform::IntToText;
+
+enum class HeaderState { kRead, kAbsent, kUnreadable };
+
+// A header too short to hold the size is as good as none: the sprite is left for the modder
+// to decompile again. One that is there but cannot be read is a problem of the batch.
+HeaderState LoadCanvasSize(const std::string& path, assets::LevelHeader& size,
+                           std::string& problem) {
+  if (platform::GetPathKind(path) != platform::PathKind::kFile) return HeaderState::kAbsent;
+  std::optional<assets::LevelHeader> header = assets::ReadLevelHeader(path, problem);
+  if (header) {
+    size = *header;
+    return HeaderState::kRead;
+  }
+  return platform::ReadWholeFile(path) ? HeaderState::kAbsent : HeaderState::kUnreadable;
+}
+
+}  // namespace
+
+void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems) {
+  std::string headerPath = "bin\\" + name + ".txt";
+  std::optional<assets::AssetHeader> header =
+      assets::ReadAssetHeader(headerPath, assets::HeaderKeys::kTypeAndOffset);
+  if (!header) return problems.Report("Could not read '" + headerPath + "'.");
+  if (header->type != assets::kSprite) return;
+
+  std::string picture = "decompile\\png\\SPRITE\\" + name + ".X1.PNG";
+  std::string levelHeader = "decompile\\SPRITE\\" + name + ".H";
+  if (platform::GetPathKind(picture) != platform::PathKind::kFile) {
+    platform::PrintLine("'" + picture + "' is missing! Ignoring...");
+    return;
+  }
+  platform::PrintLine("PNG File: '" + picture + "' exists! Resizing canvas...");
+
+  assets::LevelHeader size;
+  std::string problem;
+  switch (LoadCanvasSize(levelHeader, size, problem)) {
+    case HeaderState::kAbsent:
+      platform::PrintLine("WARNING! Missing Sprite Header '" + levelHeader +
+                          "'. Have you decompiled?");
+      platform::PrintLine("Ignoring canvas resize for: " + name);
+      return;
+    case HeaderState::kUnreadable:
+      return problems.Report(problem);
+    case HeaderState::kRead:
+      break;
+  }
+  platform::PrintLine("Loading header: '" + levelHeader + "'.");
+  bool mirrored = platform::EndsWith(name, "-M");
+  platform::PrintLine("Modifiying PNG canvas size to: " + IntToText(size.width) + "x" +
+                      IntToText(size.height));
+  int centred = CenteredSprites::CheckCentered(name);
+
+  switch (GFX::PNGResizeCanvas(picture, picture, size.width, size.height, centred, mirrored)) {
+    case gfx::PictureResult::kWritten:
+    case gfx::PictureResult::kSameSize:
+      platform::PrintLine("Successfully resized PNG canvas.");
+      return;
+    case gfx::PictureResult::kCannotRead:
+      return problems.Report("Could not read '" + picture + "'.");
+    case gfx::PictureResult::kNoCanvas:
+      return problems.Report("'" + levelHeader + "' gives the canvas " + IntToText(size.width) +
+                             "x" + IntToText(size.height) +
+                             "; a canvas needs a width and height of at least 1.");
+    case gfx::PictureResult::kCannotWrite:
+      return problems.ReportWriteFailure(picture);
+  }
+}
