@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
+#include <utility>
 
 #include "romcarve/gorvane_trans.h"
 #include "romcarve/sprite_headers.h"

@@ -8,7 +8,7 @@
 namespace romcarve {
 namespace {
 
-// Lower-case names that the game still files under textures.
+// Names with lower-case letters that are textures all the same.
 const char* const MixedCaseTextureNames[] = {"Bigdoor1", "door1",    "doorstop",
                                              "doortrak", "exitdoor", "plat1",
                                              "redwall",  "Step3",    "support2"};
