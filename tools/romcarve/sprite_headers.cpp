@@ -1,0 +1,50 @@
+#include "romcarve/sprite_headers.h"
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "romcarve/strip_records.h"
+
+namespace romcarve {
+namespace {
+
+bool WriteHeader(const std::string& path, const GorvaneTrans& entry) {
+  platform::FileWriter header(path);
+  header.PutLine("TYPE: " + entry.typey);
+  header.PutLine("OFFSET: " + platform::IntToText(int64_t{entry.offset} + StripBaseOffset));
+  header.PutLine("COUNT: " + platform::IntToText(entry.count));
+  return header.Commit();
+}
+
+// Names come from the ROM, and some hold "\": as a path that would leave bin.
+bool HoldsSeparator(const std::string& stem) {
+  return platform::Contains(stem, "\\") || platform::Contains(stem, "/");
+}
+
+}  // namespace
+
+std::string HeaderStem(const GorvaneTrans& entry) {
+  std::string destfn = entry.Name;
+  if (entry.id > 0) destfn += "_" + platform::IntToText(int64_t{entry.id} - 1);
+  return platform::Lower(destfn);
+}
+
+bool WriteSpriteHeaders(const std::vector<GorvaneTrans>& entries) {
+  bool allWritten = true;
+  for (const GorvaneTrans& entry : entries) {
+    if (entry.typey != kSprite) continue;
+    std::string stem = HeaderStem(entry);
+    std::string path = "bin\\" + stem + ".TXT";
+    if (HoldsSeparator(stem)) {
+      platform::PrintErrorLine("Error: Could not write '" + path + "': the sprite name '" +
+                               entry.Name + "' holds a folder separator.");
+      allWritten = false;
+    } else if (!WriteHeader(path, entry)) {
+      platform::PrintErrorLine("Error: Could not write '" + path + "'.");
+      allWritten = false;
+    }
+  }
+  return allWritten;
+}
+
+}  // namespace romcarve
