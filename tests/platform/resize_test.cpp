@@ -23,6 +23,21 @@ int GreyAt(const PixelBuffer& picture, int x, int y) {
   return picture.Row(y)[x];
 }
 
+// One axis of the definition: the position of target sample i, its two source samples and the
+// weight of the second.
+float Axis(float scale, int i, int size, int& p0, int& p1) {
+  const float position = static_cast<float>((i + 0.5) * scale - 0.5);
+  p0 = static_cast<int>(std::floor(position));
+  float weight = position - static_cast<float>(p0);
+  p1 = p0 + 1;
+  if (p0 < 0) {
+    p0 = 0, weight = 0, p1 = p0;
+  } else if (p0 >= size - 1) {
+    p0 = size - 1, weight = 0, p1 = p0;
+  }
+  return weight;
+}
+
 // Written from the definition step by step, on an RGBA copy read through pixel words, with
 // nothing worked out ahead: an independent check of the optimised resize.
 PixelBuffer ReferenceResize(const PixelBuffer& source, int width, int height) {
@@ -35,25 +50,11 @@ PixelBuffer ReferenceResize(const PixelBuffer& source, int width, int height) {
   const float ys = static_cast<float>(hs) / static_cast<float>(height);
   PixelBuffer target(width, height, source.Format());
   for (int y = 0; y < height; ++y) {
-    const float sy = static_cast<float>((y + 0.5) * ys - 0.5);
-    int y0 = static_cast<int>(std::floor(sy));
-    float wy = sy - static_cast<float>(y0);
-    int y1 = y0 + 1;
-    if (y0 < 0) {
-      y0 = 0, wy = 0, y1 = y0;
-    } else if (y0 >= hs - 1) {
-      y0 = hs - 1, wy = 0, y1 = y0;
-    }
+    int y0, y1;
+    const float wy = Axis(ys, y, hs, y0, y1);
     for (int x = 0; x < width; ++x) {
-      const float sx = static_cast<float>((x + 0.5) * xs - 0.5);
-      int x0 = static_cast<int>(std::floor(sx));
-      float wx = sx - static_cast<float>(x0);
-      int x1 = x0 + 1;
-      if (x0 < 0) {
-        x0 = 0, wx = 0, x1 = x0;
-      } else if (x0 >= ws - 1) {
-        x0 = ws - 1, wx = 0, x1 = x0;
-      }
+      int x0, x1;
+      const float wx = Axis(xs, x, ws, x0, x1);
       uint32_t word = 0;
       for (int shift = 0; shift < 32; shift += 8) {
         auto sample = [&](int px, int py) { return double((rgba.Pixel(px, py) >> shift) & 0xFF); };

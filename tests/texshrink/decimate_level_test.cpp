@@ -6,21 +6,13 @@
 #include <numeric>
 
 #include "assets/level_header.h"
+#include "raw_level.h"
 
 namespace {
 
 using platform::ByteBuffer;
-
-ByteBuffer Counting(size_t length) {
-  ByteBuffer bytes(length);
-  for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
-  return bytes;
-}
-
-// Byte of pixel (x, y) in a column-by-column level `height` rows high.
-uint8_t At(const ByteBuffer& level, int height, int x, int y) {
-  return level[static_cast<size_t>(x) * height + y];
-}
+using texshrink_test::At;
+using texshrink_test::Counting;
 
 TEST(DecimateLevel, LevelSizesHalveFromTheHeaderNeverBelowOne) {
   struct Case {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "raw_level.h"
 #include "support/pack_folder.h"
 
 namespace {
 
 using testing_support::PackFolder;
 using testing_support::RunResult;
+using texshrink_test::At;
+using texshrink_test::Counting;
 using Bytes = std::vector<uint8_t>;
 using Lines = std::vector<std::string>;
 
@@ -19,16 +22,6 @@ Bytes LevelHeader(int32_t width, int32_t height) {
     bytes[8 + i] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * i));
   }
   return bytes;
-}
-
-Bytes Counting(size_t length) {
-  Bytes bytes(length);
-  for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
-  return bytes;
-}
-
-uint8_t At(const Bytes& level, int height, int x, int y) {
-  return level[static_cast<size_t>(x) * height + y];
 }
 
 Lines Exported(const std::string& base, int from) {
