@@ -3,12 +3,11 @@
 //   resize should take at most half the time of the PNG work (decode + encode).
 // - texshrink: a whole run against a plain copy of the same bytes (read the files it reads,
 //   write files of the lengths it writes, through the same file layer); it should stay within
-//   3 times the copy. A bare stream copy, written in place, shows what the safe writes cost.
+//   3 times the copy.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
 
 #include "assets/level_header.h"
@@ -97,33 +96,6 @@ void PlainCopy(benchmark::State& state, Pack& pack) {
   }
 }
 
-// The same reads and writes through plain streams, each target written in place: the floor
-// under the file layer's write-aside-and-rename.
-std::vector<char> Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
-
-void BareCopy(benchmark::State& state, Pack& pack) {
-  for (auto _ : state) {
-    for (const PackAsset& asset : pack.assets) {
-      const std::string recompile = "recompile/" + asset.type + "/" + asset.name;
-      benchmark::DoNotOptimize(Slurp("bin/" + asset.name + ".TXT"));
-      benchmark::DoNotOptimize(Slurp("decompile/" + asset.type + "/" + asset.name + ".H"));
-      const std::vector<char> source =
-          Slurp(recompile + ".X" + std::to_string(asset.sourceLevel) + ".D2T");
-      const auto sizes = assets::LevelSizes(asset.width, asset.height);
-      for (int level = asset.sourceLevel + 1; level <= assets::kLevelCount; ++level) {
-        const size_t length = static_cast<size_t>(sizes[level - 1].width) * sizes[level - 1].height;
-        std::ofstream out(recompile + ".X" + std::to_string(level) + ".D2T",
-                          std::ios::binary | std::ios::trunc);
-        out.write(source.data(), static_cast<std::streamsize>(length));
-        if (!out.flush()) state.SkipWithError("bare copy could not write");
-      }
-    }
-  }
-}
-
 // Keeps each benchmark's real time per iteration, in milliseconds.
 class Collector : public benchmark::ConsoleReporter {
  public:
@@ -171,11 +143,6 @@ int main(int argc, char** argv) {
       ->UseRealTime()
       ->MinTime(seconds);
   benchmark::RegisterBenchmark("texshrink/plain_copy", PlainCopy, std::ref(pack))
-      ->Unit(ms)
-      ->UseRealTime()
-      ->MinTime(seconds);
-
-  benchmark::RegisterBenchmark("texshrink/bare_copy", BareCopy, std::ref(pack))
       ->Unit(ms)
       ->UseRealTime()
       ->MinTime(seconds);
