@@ -8,17 +8,8 @@
 #include "platform/program.h"
 
 namespace platform {
-namespace {
-
-Window*& Current() {
-  static Window* current = nullptr;
-  return current;
-}
-
-}  // namespace
-
-Window* CurrentWindow() {
-  return Current();
+namespace detail {
+Window* current_window = nullptr;
 }
 
 std::unique_ptr<Window> Window::Open(int width, int height, int refreshRate, std::string& error) {
@@ -47,11 +38,11 @@ Window::Window(int width, int height, int refreshRate, std::unique_ptr<Display> 
           std::chrono::duration<double>(1.0 / std::max(refreshRate, 1)))),
       next_present_(Clock::now()) {
   RenewGraphicsStamp();
-  Current() = this;
+  detail::current_window = this;
 }
 
 Window::~Window() {
-  if (Current() == this) Current() = nullptr;
+  if (detail::current_window == this) detail::current_window = nullptr;
   display_.reset();
   RenewGraphicsStamp();
 }

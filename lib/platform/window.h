@@ -29,8 +29,10 @@ class Window {
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
   const Canvas& Pixels() const { return canvas_; }
+  Canvas& Pixels() { return canvas_; }
 
   void SetColour(int red, int green, int blue) { colour_ = OpaqueWord(red, green, blue); }
+  void SetColourWord(uint32_t word) { colour_ = word | 0xFF000000u; }
   uint32_t Colour() const { return colour_; }
   void SetClearColour(int red, int green, int blue) { clear_ = OpaqueWord(red, green, blue); }
   void Clear() { canvas_.Fill(clear_); }
@@ -74,7 +76,14 @@ class Window {
 // standard error.
 std::unique_ptr<Window> OpenDesktopWindow(int width, int height, int refreshRate);
 
+namespace detail {
+extern Window* current_window;  // set and cleared only by Window itself
+}
+
 // The window drawn into by the library's drawing calls: the one opened last, while it is open.
-Window* CurrentWindow();
+// Inline, as the palette drawing calls ask for it at every pixel.
+inline Window* CurrentWindow() {
+  return detail::current_window;
+}
 
 }  // namespace platform

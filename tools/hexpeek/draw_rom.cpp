@@ -6,20 +6,25 @@
 namespace hexpeek {
 
 int DrawRom(RomView& view) {
+  // The offset lives in a local while drawing (written back at the end): nothing the loop
+  // calls can see the view.
+  int64_t offset = view.ViewOffset;
+  const int64_t end = static_cast<int64_t>(view.RomBank.size()) - 4;  // last 4 bytes not drawn
+  const uint8_t* bytes = view.RomBank.data();
   int x = 0, y = 0;
-  // The last four bytes are never drawn.
-  while (int64_t{view.ViewOffset} < static_cast<int64_t>(view.RomBank.size()) - 4) {
-    if (view.ViewOffset >= 0) {
-      GFX::TavDrawPlot(x, y, view.RomBank[static_cast<size_t>(view.ViewOffset)]);
+  while (offset < end) {
+    if (offset >= 0) {
+      GFX::TavDrawPlot(x, y, bytes[offset]);
     } else if (platform::Window* window = platform::CurrentWindow()) {
       window->SetColour(0, 0, 0);
       window->Plot(x, y);
     }
     ++x;
-    view.ViewOffset = Wrap32(int64_t{view.ViewOffset} + 1);
+    ++offset;
     if (x >= view.RowWidth) x = 0, ++y;
     if (y >= kScreenRows) break;
   }
+  view.ViewOffset = Wrap32(offset);
   return 0;
 }
 
