@@ -40,7 +40,8 @@ struct GFX {
   static gfx::ConvertResult TavConvertImage(const std::string& rawPath, int width, int height,
                                             int opaqueZero, int save, const std::string& pngPath);
   static gfx::ConvertResult TavConvertTexture(const std::string& rawPath, int width, int height,
-                                              int opaqueZero, int save, const std::string& pngPath);
+                                              int opaqueZero, int save,
+                                              const std::string& pngPath);
   static gfx::ConvertResult TavConvertPalette(const std::string& palettePath, int save,
                                               const std::string& pngPath);
 

@@ -15,7 +15,8 @@ class DesktopDisplay : public Display {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL_Quit also closes what SDL opened beside the video (its D-Bus connection).
+    if (started_) SDL_Quit();
   }
 
   bool Open(int width, int height, const std::string& caption, std::string& error) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,7 @@ VirtualDisplay::VirtualDisplay() {
   if (pipe(fds) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no display left behind by a test that crashed
     close(fds[0]);
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0), dup2(null, 1), dup2(null, 2);
@@ -90,11 +92,18 @@ RunningProgram::RunningProgram(const std::string& exe, const std::vector<std::st
   argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     int in = open("/dev/null", O_RDONLY);
     int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(in, 0), dup2(out, 1), dup2(err, 2);
     setenv("DISPLAY", display.Name().c_str(), 1);
+    // In a sanitizer build: SDL loads and unloads the X11 libraries itself, and D-Bus keeps
+    // its connection past exit, so their leaks cannot be told apart; the headless tests check
+    // our own code for leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "");
+    setenv("ASAN_OPTIONS", (options + "detect_leaks=0").c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     execv(exe.c_str(), argv.data());
     _exit(127);
