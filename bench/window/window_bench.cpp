@@ -1,6 +1,7 @@
 // The raw ROM viewer's screen on the headless window: a full screen of 640 x 481 plots through
-// the palette drawing call against a plain loop writing the same colours into the same canvas,
-// and the time from a key press to the next presented screen against one frame at 32 Hz.
+// the palette drawing call against plain loops writing the same colours into the same canvas
+// (straight into its words from a colour table, or through its clipped plot), and the time
+// from a key press to the next presented screen against one frame at 32 Hz.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -73,6 +74,24 @@ void PlainLoopIntoTheCanvas(benchmark::State& state) {
   }
 }
 
+// The same loop through the canvas's clipped plot, the colour read from the palette's bytes.
+void PlainLoopThroughCanvasPlots(benchmark::State& state) {
+  auto window = HeadlessWindow(std::make_shared<platform::HeadlessScreen>());
+  hexpeek::RomView view = FullScreenView();
+  std::vector<uint8_t> palette = Palette();
+  for (auto _ : state) {
+    platform::Canvas& canvas = window->Pixels();
+    const uint8_t* bytes = view.RomBank.data();
+    for (int y = 0, k = 0; y < hexpeek::kScreenRows; ++y) {
+      for (int x = 0; x < kWidth; ++x, ++k) {
+        const uint8_t* entry = &palette[3 * size_t{bytes[k]}];
+        canvas.Plot(x, y, platform::OpaqueWord(entry[0], entry[1], entry[2]));
+      }
+    }
+    benchmark::DoNotOptimize(canvas.Words());
+  }
+}
+
 // Each press comes after a frame's rest, as a modder's would, so pacing holds nothing back.
 void KeyPressToPresentedScreen(benchmark::State& state) {
   auto screen = std::make_shared<platform::HeadlessScreen>();
@@ -102,6 +121,7 @@ void KeyPressToPresentedScreen(benchmark::State& state) {
 
 BENCHMARK(DrawRomThroughPalettePlots)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(PlainLoopIntoTheCanvas)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(PlainLoopThroughCanvasPlots)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(KeyPressToPresentedScreen)
     ->UseManualTime()
     ->Iterations(40)
@@ -142,9 +162,11 @@ int main(int argc, char** argv) {
   fs::remove_all(folder);
 
   const auto& s = collector.seconds;
-  auto drawn = s.find("DrawRomThroughPalettePlots"), plain = s.find("PlainLoopIntoTheCanvas");
-  if (drawn != s.end() && plain != s.end()) {
-    std::printf("full screen through TavDrawPlot / plain loop: %.2f (target at most 3)\n",
+  auto drawn = s.find("DrawRomThroughPalettePlots");
+  for (const char* floor : {"PlainLoopIntoTheCanvas", "PlainLoopThroughCanvasPlots"}) {
+    auto plain = s.find(floor);
+    if (drawn == s.end() || plain == s.end()) continue;
+    std::printf("full screen through TavDrawPlot / %s: %.2f (target at most 3)\n", floor,
                 drawn->second / plain->second);
   }
   auto key = s.find("KeyPressToPresentedScreen");
