@@ -3,14 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/image.h"
 
 namespace gfx {
 
 // What a conversion to a picture gives back. With `save` non-zero: whether the PNG file was
 // written whole (a missing folder, a folder in the way or an empty picture leave it unwritten).
+// With `save` 0: the picture as an image of the drawing layer (none when it has no pixels).
 struct ConvertResult {
   bool written = false;
+  std::unique_ptr<platform::Image> image;
 };
 
 // What PNGMirror and PNGResizeCanvas did. Only kWritten touched the output file.
@@ -25,6 +30,14 @@ enum class PictureResult {
 }  // namespace gfx
 
 struct GFX {
+  // Drawing in palette colours on the current window (palette_drawing.cpp); each loads the
+  // default palette when none is loaded. A point leaves the drawing colour at its palette
+  // colour, a rectangle or a line sets it back to white. Nothing is drawn while no window is
+  // open.
+  static int TavDrawPlot(int x, int y, int index);
+  static int TavDrawRect(int x, int y, int width, int height, int index, int unused);
+  static int TavDrawLine(int x1, int y1, int x2, int y2, int index);
+
   // Current palette (current_palette.cpp).
   static int TavLoadPalette(const std::string& path);
   static int TavGetRed(int index);
@@ -78,3 +91,7 @@ struct GFX {
 
 // "Error: " + text as one console line, then the end of the program with status 1.
 [[noreturn]] void ErrorExit(const std::string& text);
+
+// A deep copy with its own pixel buffers and back-end frames, carrying the source's frame
+// stamps; none when given none (duplicate_image.cpp).
+std::unique_ptr<platform::Image> DuplicateImage(const platform::Image* image);

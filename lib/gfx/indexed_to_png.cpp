@@ -3,6 +3,7 @@
 // bytes after the first width x height are not read. A palette file becomes the 16 x 16
 // picture of its own entries (entry i at column i mod 16, row i div 16, all opaque).
 #include <array>
+#include <utility>
 
 #include "gfx/gfx.h"
 #include "platform/bytes.h"
@@ -10,6 +11,7 @@
 #include "platform/pixels.h"
 #include "platform/png_io.h"
 #include "platform/program.h"
+#include "platform/window.h"
 
 namespace gfx {
 namespace {
@@ -39,9 +41,18 @@ class ColourTable {
   std::array<bool, 256> known_{};
 };
 
-ConvertResult Save(const PixelBuffer& picture, int save, const std::string& pngPath) {
+// The flags the drawing layer makes a converted picture's image with.
+constexpr int32_t kImageFlags = 8;
+
+// With `save` 0 the picture becomes an image, and the window's drawing colour is set to white.
+ConvertResult Save(PixelBuffer picture, int save, const std::string& pngPath) {
   ConvertResult result;
-  if (save != 0) result.written = platform::EncodePng(pngPath, picture);
+  if (save != 0) {
+    result.written = platform::EncodePng(pngPath, picture);
+  } else {
+    result.image = platform::MakeImage(std::move(picture), kImageFlags);
+    if (platform::Window* window = platform::CurrentWindow()) window->SetColour(255, 255, 255);
+  }
   return result;
 }
 
@@ -73,7 +84,7 @@ ConvertResult ConvertIndexed(const std::string& rawPath, int width, int height, 
       p[3] = word >> 24;
     }
   }
-  return Save(picture, save, pngPath);
+  return Save(std::move(picture), save, pngPath);
 }
 
 }  // namespace
@@ -100,5 +111,5 @@ gfx::ConvertResult GFX::TavConvertPalette(const std::string& palettePath, int sa
       picture.SetPixel(column, row, static_cast<uint32_t>(RGBA_GetRGB(red, green, blue, 255)));
     }
   }
-  return gfx::Save(picture, save, pngPath);
+  return gfx::Save(std::move(picture), save, pngPath);
 }

@@ -1,0 +1,142 @@
+#include "virtual_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace hexpeek_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Ends the process: politely first, then for certain.
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // no display left behind by a test that crashed
+    close(fds[0]);
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0), dup2(null, 1), dup2(null, 2);
+    std::string fd = std::to_string(fds[1]);
+    // -displayfd: Xvfb picks a free display number and writes it once it accepts clients.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  pollfd ready{fds[0], POLLIN, 0};
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (pid_ > 0 && Clock::now() < deadline) {
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char c;
+    if (read(fds[0], &c, 1) != 1) break;
+    if (c == '\n') break;
+    number += c;
+  }
+  close(fds[0]);
+  if (!number.empty()) name_ = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  Stop(pid_);
+}
+
+bool VirtualDisplay::Shell(const std::string& command, std::string* out) const {
+  std::string line = "DISPLAY=" + name_ + " " + command;
+  FILE* pipe = popen(line.c_str(), "r");
+  if (!pipe) return false;
+  std::string text;
+  char buffer[256];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  int status = pclose(pipe);
+  if (out) *out = text;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+RunningProgram::RunningProgram(const std::string& exe, const std::vector<std::string>& args,
+                               const VirtualDisplay& display, const std::string& logs)
+    : out_(logs + ".out"), err_(logs + ".err") {
+  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(in, 0), dup2(out, 1), dup2(err, 2);
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    // In a sanitizer build: SDL loads and unloads the X11 libraries itself, and D-Bus keeps
+    // its connection past exit, so their leaks cannot be told apart; the headless tests check
+    // our own code for leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "");
+    setenv("ASAN_OPTIONS", (options + "detect_leaks=0").c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+}
+
+RunningProgram::~RunningProgram() {
+  Stop(pid_);
+}
+
+std::vector<std::string> RunningProgram::OutLines() const {
+  std::vector<std::string> lines;
+  std::istringstream in(Slurp(out_));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string RunningProgram::Err() const {
+  return Slurp(err_);
+}
+
+int RunningProgram::WaitForExit(std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  while (pid_ > 0) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    if (Clock::now() >= deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
+}
+
+}  // namespace hexpeek_test

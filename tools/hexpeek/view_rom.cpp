@@ -1,0 +1,46 @@
+#include "view_rom.h"
+
+#include "gfx/current_palette.h"
+#include "gfx/gfx.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/program.h"
+#include "platform/text.h"
+#include "rom_view.h"
+#include "screen_loop.h"
+
+namespace hexpeek {
+namespace {
+
+// Every byte value indexes the palette, so it must hold all 256 entries.
+constexpr size_t kFullPalette = 768;
+
+}  // namespace
+
+int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow) {
+  platform::SetAppTitle("Raw Rom Viewer");
+  std::unique_ptr<platform::Window> window = openWindow(kWindowWidth, kWindowHeight, kRefreshRate);
+  if (!window) return platform::kExitError;
+
+  RomView view;
+  if (args.size() > 1) view.RomPath = args[1];
+  if (args.size() > 2) view.PalettePath = args[2];
+
+  GFX::TavLoadPalette(view.PalettePath);
+  size_t paletteSize = gfx::CurrentPaletteBytes().size();
+  if (paletteSize < kFullPalette) {
+    platform::ShowWarningBox("Palette '" + view.PalettePath + "' holds " +
+                             platform::IntToText(static_cast<int64_t>(paletteSize)) +
+                             " bytes; it needs 768.");
+    return platform::kExitError;
+  }
+  std::optional<platform::ByteBuffer> rom = platform::ReadWholeFile(view.RomPath);
+  if (!rom) {
+    platform::ShowWarningBox("Can't open '" + view.RomPath + "'!");
+    return platform::kExitError;
+  }
+  view.RomBank = std::move(*rom);
+  return RunScreens(view, *window);
+}
+
+}  // namespace hexpeek
