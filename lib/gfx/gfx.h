@@ -54,16 +54,13 @@ struct GFX {
   static gfx::ConvertResult TavConvertPalette(const std::string& palettePath, int save,
                                               const std::string& pngPath);
 
-  // Pictures back to indexed files (png_to_indexed.cpp); `written` is false, and nothing is
-  // written, for a missing or undecodable picture, a palette picture below 16 x 16, or a
-  // failed write. Image and texture match each pixel to the nearest current-palette entry
+  // Pictures back to indexed files (png_to_indexed.cpp); true when the file was written whole.
+  // False, and nothing written, for a missing or undecodable picture, a palette picture below
+  // 16 x 16, or a failed write. Image and texture match each pixel to the nearest current-palette entry
   // among 1 to N - 1; index 0 is for transparent pixels (image: alpha <= 127, texture: 0).
-  static gfx::ConvertResult PNG2Palette(const std::string& picturePath,
-                                        const std::string& palettePath);
-  static gfx::ConvertResult PNG2Image(const std::string& picturePath,
-                                      const std::string& outputPath);
-  static gfx::ConvertResult PNG2Texture(const std::string& picturePath,
-                                        const std::string& outputPath);
+  static bool PNG2Palette(const std::string& picturePath, const std::string& palettePath);
+  static bool PNG2Image(const std::string& picturePath, const std::string& outputPath);
+  static bool PNG2Texture(const std::string& picturePath, const std::string& outputPath);
 
   // Left-right mirror (png_mirror.cpp) and unscaled placement on a canvas of transparent
   // white, bottom-middle or centred, printing its steps (png_canvas.cpp). Input and output

@@ -40,10 +40,10 @@ uint8_t NearestEntry(const platform::ByteBuffer& palette, uint32_t word) {
   return static_cast<uint8_t>(chosen);  // a palette of more than 256 entries keeps the low bits
 }
 
-ConvertResult ToIndexed(const std::string& picturePath, const std::string& outputPath,
+bool ToIndexed(const std::string& picturePath, const std::string& outputPath,
                         bool columnMajor, int transparentAlphaMax) {
   std::optional<PixelBuffer> picture = platform::DecodePng(picturePath);
-  if (!picture) return {};
+  if (!picture) return false;
   const platform::ByteBuffer& palette = CurrentPaletteBytes();
   platform::FileWriter out(outputPath);
   int outer = columnMajor ? picture->Width() : picture->Height();
@@ -55,17 +55,17 @@ ConvertResult ToIndexed(const std::string& picturePath, const std::string& outpu
       out.PutByte(transparent ? 0 : NearestEntry(palette, word));
     }
   }
-  return {out.Commit()};
+  return out.Commit();
 }
 
 }  // namespace
 }  // namespace gfx
 
-gfx::ConvertResult GFX::PNG2Palette(const std::string& picturePath,
+bool GFX::PNG2Palette(const std::string& picturePath,
                                     const std::string& palettePath) {
   std::optional<platform::PixelBuffer> picture = platform::DecodePng(picturePath);
   if (!picture || picture->Width() < gfx::kPaletteSide || picture->Height() < gfx::kPaletteSide) {
-    return {};
+    return false;
   }
   platform::FileWriter out(palettePath);
   for (int y = 0; y < gfx::kPaletteSide; ++y) {
@@ -76,13 +76,13 @@ gfx::ConvertResult GFX::PNG2Palette(const std::string& picturePath,
       out.PutByte(static_cast<uint8_t>(RGBA_GetBlue(word)));
     }
   }
-  return {out.Commit()};
+  return out.Commit();
 }
 
-gfx::ConvertResult GFX::PNG2Image(const std::string& picturePath, const std::string& outputPath) {
+bool GFX::PNG2Image(const std::string& picturePath, const std::string& outputPath) {
   return gfx::ToIndexed(picturePath, outputPath, false, 127);
 }
 
-gfx::ConvertResult GFX::PNG2Texture(const std::string& picturePath, const std::string& outputPath) {
+bool GFX::PNG2Texture(const std::string& picturePath, const std::string& outputPath) {
   return gfx::ToIndexed(picturePath, outputPath, true, 0);
 }

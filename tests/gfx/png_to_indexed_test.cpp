@@ -45,7 +45,7 @@ TEST_F(PngToIndexed, PalettePictureRoundTripsToTheSameBytes) {
   for (size_t i = 0; i < palette.size(); ++i) palette[i] = uint8_t(i * 37 + i / 3);
   dir_.Write("p.D2P", palette);
   ASSERT_TRUE(GFX::TavConvertPalette("p.D2P", 1, "p.png").written);
-  ASSERT_TRUE(GFX::PNG2Palette("p.png", "back.D2P").written);
+  ASSERT_TRUE(GFX::PNG2Palette("p.png", "back.D2P"));
   EXPECT_EQ(dir_.Read("back.D2P"), palette);
 }
 
@@ -53,7 +53,7 @@ TEST_F(PngToIndexed, PaletteReadsTheTopLeftSquareAndIgnoresAlpha) {
   std::vector<uint32_t> words(18 * 17, 0xFFFFFFFFu);
   for (int i = 0; i < 256; ++i) words[(i / 16) * 18 + i % 16] = uint32_t(i % 3) << 24 | Entry(i, 0);
   Save("big.png", Picture(18, 17, PixelFormat::kRgba, words));
-  ASSERT_TRUE(GFX::PNG2Palette("big.png", "out.D2P").written);
+  ASSERT_TRUE(GFX::PNG2Palette("big.png", "out.D2P"));
   EXPECT_EQ(dir_.Read("out.D2P"), TestPalette());
 }
 
@@ -63,8 +63,8 @@ TEST_F(PngToIndexed, ImageAndTextureRoundTripThroughTheirPictures) {
   dir_.Write("r.raw", raw);
   ASSERT_TRUE(GFX::TavConvertImage("r.raw", 32, 8, 0, 1, "image.png").written);
   ASSERT_TRUE(GFX::TavConvertTexture("r.raw", 32, 8, 0, 1, "texture.png").written);
-  ASSERT_TRUE(GFX::PNG2Image("image.png", "image.D2I").written);
-  ASSERT_TRUE(GFX::PNG2Texture("texture.png", "texture.D2T").written);
+  ASSERT_TRUE(GFX::PNG2Image("image.png", "image.D2I"));
+  ASSERT_TRUE(GFX::PNG2Texture("texture.png", "texture.D2T"));
   EXPECT_EQ(dir_.Read("image.D2I"), raw);
   EXPECT_EQ(dir_.Read("texture.D2T"), raw);
 }
@@ -73,8 +73,8 @@ TEST_F(PngToIndexed, ImageIsRowMajorAndTextureColumnMajor) {
   // Pixel (x, y) carries entry 10 * x + y + 1.
   Save("p.png", Picture(2, 3, PixelFormat::kRgba,
                         {Entry(1), Entry(11), Entry(2), Entry(12), Entry(3), Entry(13)}));
-  ASSERT_TRUE(GFX::PNG2Image("p.png", "i.raw").written);
-  ASSERT_TRUE(GFX::PNG2Texture("p.png", "t.raw").written);
+  ASSERT_TRUE(GFX::PNG2Image("p.png", "i.raw"));
+  ASSERT_TRUE(GFX::PNG2Texture("p.png", "t.raw"));
   EXPECT_EQ(dir_.Read("i.raw"), (Bytes{1, 11, 2, 12, 3, 13}));
   EXPECT_EQ(dir_.Read("t.raw"), (Bytes{1, 2, 3, 11, 12, 13}));
 }
@@ -84,8 +84,8 @@ TEST_F(PngToIndexed, AlphaThresholdsDifferBetweenImageAndTexture) {
   std::vector<uint32_t> words;
   for (int i = 0; i < 5; ++i) words.push_back(Entry(40 + i, alphas[i]));
   Save("a.png", Picture(5, 1, PixelFormat::kRgba, words));
-  ASSERT_TRUE(GFX::PNG2Image("a.png", "i.raw").written);
-  ASSERT_TRUE(GFX::PNG2Texture("a.png", "t.raw").written);
+  ASSERT_TRUE(GFX::PNG2Image("a.png", "i.raw"));
+  ASSERT_TRUE(GFX::PNG2Texture("a.png", "t.raw"));
   EXPECT_EQ(dir_.Read("i.raw"), (Bytes{0, 0, 0, 43, 44}));
   EXPECT_EQ(dir_.Read("t.raw"), (Bytes{0, 41, 42, 43, 44}));
 }
@@ -94,8 +94,8 @@ TEST_F(PngToIndexed, PicturesWithoutAlphaHaveEveryPixelMatched) {
   Save("rgb.png", Picture(2, 1, PixelFormat::kRgb, {Entry(200), Entry(7)}));
   // Black lies 255 + 7k mod 256 from entry k: nearest at entry 183, where 7k mod 256 is 1.
   Save("grey.png", Picture(2, 1, PixelFormat::kGrey, {0xFF000000u, 0xFF000000u}));
-  ASSERT_TRUE(GFX::PNG2Image("rgb.png", "rgb.raw").written);
-  ASSERT_TRUE(GFX::PNG2Texture("grey.png", "grey.raw").written);
+  ASSERT_TRUE(GFX::PNG2Image("rgb.png", "rgb.raw"));
+  ASSERT_TRUE(GFX::PNG2Texture("grey.png", "grey.raw"));
   EXPECT_EQ(dir_.Read("rgb.raw"), (Bytes{200, 7}));
   EXPECT_EQ(dir_.Read("grey.raw"), (Bytes{183, 183}));
 }
@@ -106,15 +106,15 @@ TEST_F(PngToIndexed, MissingUndecodableOrSmallPicturesWriteNothing) {
   Save("short.png", PixelBuffer(16, 15, PixelFormat::kRgb));
   dir_.Write("old.raw", std::string("old"));
   for (const char* input : {"missing.png", "text.png"}) {
-    EXPECT_FALSE(GFX::PNG2Palette(input, "old.raw").written) << input;
-    EXPECT_FALSE(GFX::PNG2Image(input, "old.raw").written) << input;
-    EXPECT_FALSE(GFX::PNG2Texture(input, "old.raw").written) << input;
+    EXPECT_FALSE(GFX::PNG2Palette(input, "old.raw")) << input;
+    EXPECT_FALSE(GFX::PNG2Image(input, "old.raw")) << input;
+    EXPECT_FALSE(GFX::PNG2Texture(input, "old.raw")) << input;
   }
-  EXPECT_FALSE(GFX::PNG2Palette("narrow.png", "old.raw").written);
-  EXPECT_FALSE(GFX::PNG2Palette("short.png", "old.raw").written);
+  EXPECT_FALSE(GFX::PNG2Palette("narrow.png", "old.raw"));
+  EXPECT_FALSE(GFX::PNG2Palette("short.png", "old.raw"));
   EXPECT_EQ(dir_.Read("old.raw"), (Bytes{'o', 'l', 'd'}));
   // A 15 x 16 picture is still a raw image.
-  EXPECT_TRUE(GFX::PNG2Image("narrow.png", "narrow.raw").written);
+  EXPECT_TRUE(GFX::PNG2Image("narrow.png", "narrow.raw"));
   EXPECT_EQ(dir_.Read("narrow.raw").size(), 15u * 16u);
 }
 
@@ -122,9 +122,9 @@ TEST_F(PngToIndexed, FailedWritesAreReported) {
   Save("p.png", PixelBuffer(16, 16, PixelFormat::kRgb));
   dir_.MakeFolder("folder.raw");
   for (const char* output : {"nowhere\\out.raw", "folder.raw"}) {
-    EXPECT_FALSE(GFX::PNG2Palette("p.png", output).written) << output;
-    EXPECT_FALSE(GFX::PNG2Image("p.png", output).written) << output;
-    EXPECT_FALSE(GFX::PNG2Texture("p.png", output).written) << output;
+    EXPECT_FALSE(GFX::PNG2Palette("p.png", output)) << output;
+    EXPECT_FALSE(GFX::PNG2Image("p.png", output)) << output;
+    EXPECT_FALSE(GFX::PNG2Texture("p.png", output)) << output;
   }
   EXPECT_FALSE(dir_.Exists("nowhere"));
 }
@@ -173,7 +173,7 @@ int IndexOf(const NearestCase& c, bool texture) {
   if (!platform::EncodePng("p.png", picture)) return 254;
   GFX::TavLoadPalette("pal.D2P");
   bool written =
-      texture ? GFX::PNG2Texture("p.png", "out").written : GFX::PNG2Image("p.png", "out").written;
+      texture ? GFX::PNG2Texture("p.png", "out") : GFX::PNG2Image("p.png", "out");
   Bytes out = dir.Read("out");
   return written && out.size() == 1 ? out[0] : 255;
 }
@@ -205,7 +205,7 @@ TEST(PngToIndexedNearest, WithoutAPaletteTheDefaultOneLoadsFirst) {
   picture.SetPixel(0, 0, Entry(77));
   ASSERT_TRUE(platform::EncodePng("p.png", picture));
   auto index = [&] {
-    bool written = GFX::PNG2Image("p.png", "out").written;
+    bool written = GFX::PNG2Image("p.png", "out");
     Bytes out = dir.Read("out");
     std::exit(written && out.size() == 1 ? out[0] : 255);
   };
