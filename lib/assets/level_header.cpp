@@ -12,9 +12,8 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
   std::optional<platform::ByteBuffer> bytes =
       kind == platform::PathKind::kFile ? platform::ReadWholeFile(path) : std::nullopt;
   if (!bytes) {
-    problem = kind == platform::PathKind::kMissing
-                  ? "Level header '" + path + "' is missing."
-                  : "Level header '" + path + "' cannot be read.";
+    problem = kind == platform::PathKind::kMissing ? "Level header '" + path + "' is missing."
+                                                   : "Level header '" + path + "' cannot be read.";
     return std::nullopt;
   }
   LevelHeader header;
@@ -37,6 +36,8 @@ std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height) {
   return sizes;
 }
 
-std::string LevelSuffix(int level) { return ".X" + platform::IntToText(level); }
+std::string LevelSuffix(int level) {
+  return ".X" + platform::IntToText(level);
+}
 
 }  // namespace assets
