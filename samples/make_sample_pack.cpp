@@ -47,19 +47,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// 16 bytes: height at byte 4, width at byte 8, little-endian; the rest is not read.
-std::vector<uint8_t> LevelHeader(int width, int height) {
-  std::vector<uint8_t> h(16, 0);
-  for (int b = 0; b < 4; ++b) {
-    h[4 + b] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * b));
-    h[8 + b] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * b));
-  }
-  return h;
-}
-
 void WriteGraphic(const fs::path& root, const Graphic& g) {
   fs::path raw = root / "decompile" / g.type, edited = root / "recompile" / g.type;
-  Write(raw / (g.name + ".H"), LevelHeader(g.width, g.height));
+  Write(raw / (g.name + ".H"), assets::LevelHeaderBytes(g.width, g.height));
   auto sizes = assets::LevelSizes(g.width, g.height);
   for (int k = 1; k <= assets::kLevelCount; ++k) {
     const assets::LevelSize& s = sizes[k - 1];
@@ -71,7 +61,7 @@ void WriteGraphic(const fs::path& root, const Graphic& g) {
   const assets::LevelSize& s = sizes[source - 1];
   Write(edited / (g.name + assets::LevelSuffix(source) + ".D2T"),
         samples::RenderColumns(g.edited, s.width, s.height));
-  if (source == 1) Write(edited / (g.name + ".H"), LevelHeader(g.width, g.height));
+  if (source == 1) Write(edited / (g.name + ".H"), assets::LevelHeaderBytes(g.width, g.height));
 }
 
 void WriteImage(const fs::path& root, const std::string& type, const std::string& name, int width,

@@ -31,12 +31,7 @@ void AssetDump::Header(const std::string& file, const std::string& text) const {
 
 void AssetDump::LevelHeader(const std::string& type, const std::string& name, int32_t width,
                             int32_t height) const {
-  std::vector<uint8_t> bytes(16, 0);
-  for (int b = 0; b < 4; ++b) {
-    bytes[4 + b] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * b));
-    bytes[8 + b] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * b));
-  }
-  pack_.Write("decompile/" + type + "/" + name + ".H", bytes);
+  pack_.Write("decompile/" + type + "/" + name + ".H", assets::LevelHeaderBytes(width, height));
 }
 
 void AssetDump::RawLevel(const std::string& type, const std::string& name, int level, int width,

@@ -61,6 +61,11 @@ TEST(LevelHeader, HeightAtByteFourWidthAtByteEightSigned) {
   EXPECT_EQ(h->height, -3);
 }
 
+TEST(LevelHeader, BytesWrittenForToolsHoldHeightThenWidth) {
+  EXPECT_EQ(LevelHeaderBytes(37, -2),
+            (std::vector<uint8_t>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 37, 0, 0, 0}));
+}
+
 TEST(LevelHeader, MissingShortOrFolderHeadersNameTheFile) {
   TempDir dir(true);
   dir.Write("decompile/SPRITE/SEVEN.H", Header(1, 1, 7));
