@@ -1,11 +1,10 @@
 // assetdump on a generated pack of about 18,000 pictures and on one ten times larger: the time
 // per picture at both sizes (it should grow no faster than the number of pictures), the whole
 // run against its floor (libpng writing the same pixel buffers to files in this process), and
-// the child's peak memory at both sizes.
+// the child's peak memory at both sizes, for a first run into empty picture folders and for a
+// second run that replaces the pictures.
 //
 // Usage: assetdump_bench [divisor]   (a divisor > 1 shrinks both packs, for a quick look)
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <cstdlib>
 
 #include "bench_pack.h"
+#include "launcher.h"
 #include "libpng_floor.h"
 
 namespace {
@@ -27,26 +27,16 @@ struct Measured {
   long peakKb = 0;        // largest of the runs
 };
 
-void RunAssetdump(const bench::BenchPack& pack, Measured& m) {
-  std::string exe = (pack.root / "assetdump").string();
+void RunAssetdump(bench::Launcher& launcher, const bench::BenchPack& pack, Measured& m) {
   auto start = Clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    execl(exe.c_str(), "assetdump", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  bench::ChildRun run = launcher.Run((pack.root / "assetdump").string());
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "assetdump failed (status %d)\n", status);
+  if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+    std::fprintf(stderr, "assetdump failed (status %d)\n", run.status);
     std::exit(1);
   }
   m.seconds = std::min(m.seconds, seconds);
-  m.peakKb = std::max(m.peakKb, usage.ru_maxrss);
+  m.peakKb = std::max(m.peakKb, run.peakKb);
 }
 
 void RunFloor(const bench::BenchPack& pack, Measured& m) {
@@ -66,21 +56,23 @@ void RunFloor(const bench::BenchPack& pack, Measured& m) {
 
 struct Result {
   size_t pictures;
-  Measured ours, floor;
+  Measured ours, again, floor;  // again: a second run replacing the pictures of the first
   double PerPicture() const { return ours.seconds / pictures; }
 };
 
-Result Measure(const fs::path& root, int sprites, int textures, int flats, int runs) {
+Result Measure(bench::Launcher& launcher, const fs::path& root, int sprites, int textures,
+               int flats, int runs) {
   auto start = Clock::now();
   bench::BenchPack pack = bench::MakePack(root, ASSETDUMP_EXE, sprites, textures, flats);
   std::printf("  pack of %d sprites, %d textures, %d flats: %zu pictures (made in %.1f s)\n",
               sprites, textures, flats, pack.pictures.size(),
               std::chrono::duration<double>(Clock::now() - start).count());
   std::fflush(stdout);
-  Result r{pack.pictures.size(), {}, {}};
+  Result r{pack.pictures.size(), {}, {}, {}};
   for (int i = 0; i < runs; ++i) {
     bench::ClearOutputs(pack);
-    RunAssetdump(pack, r.ours);
+    RunAssetdump(launcher, pack, r.ours);
+    RunAssetdump(launcher, pack, r.again);
     bench::ClearOutputs(pack);
     RunFloor(pack, r.floor);
   }
@@ -89,6 +81,8 @@ Result Measure(const fs::path& root, int sprites, int textures, int flats, int r
       "(target <= 1.25), peak memory %ld KiB\n",
       r.ours.seconds, r.PerPicture() * 1e6, r.floor.seconds, r.ours.seconds / r.floor.seconds,
       r.ours.peakKb);
+  std::printf("  run again, replacing its own pictures: %.2f s, peak memory %ld KiB\n",
+              r.again.seconds, r.again.peakKb);
   std::fflush(stdout);
   fs::remove_all(root);
   return r;
@@ -97,15 +91,17 @@ Result Measure(const fs::path& root, int sprites, int textures, int flats, int r
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::Launcher launcher;  // first, while this process is small
   int divisor = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
   fs::path root =
       fs::temp_directory_path() / ("marrowick-assetdump-bench-" + std::to_string(getpid()));
   std::printf("assetdump over generated packs (best of the runs)\n");
-  Result small = Measure(root, 2000 / divisor, 200 / divisor, 100 / divisor, 3);
-  Result large = Measure(root, 20000 / divisor, 2000 / divisor, 1000 / divisor, 1);
+  Result small = Measure(launcher, root, 2000 / divisor, 200 / divisor, 100 / divisor, 3);
+  Result large = Measure(launcher, root, 20000 / divisor, 2000 / divisor, 1000 / divisor, 1);
   std::printf("growth of the time per picture, 10x pack / 1x pack: %.3f (target <= 1.15)\n",
               large.PerPicture() / small.PerPicture());
-  std::printf("peak memory, 10x pack / 1x pack: %.3f (%ld KiB / %ld KiB)\n",
-              double(large.ours.peakKb) / small.ours.peakKb, large.ours.peakKb, small.ours.peakKb);
+  std::printf("peak memory, 10x pack / 1x pack: %.3f (%ld KiB / %ld KiB); run again: %.3f\n",
+              double(large.ours.peakKb) / small.ours.peakKb, large.ours.peakKb, small.ours.peakKb,
+              double(large.again.peakKb) / small.again.peakKb);
   return 0;
 }
