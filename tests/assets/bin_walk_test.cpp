@@ -35,7 +35,8 @@ TEST(BinWalk, HandsOnEveryTxtEntryUpperCasedInByteOrder) {
 }
 
 TEST(BinWalk, MissingBinEndsTheProgram) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Forked without re-running the test, so the child leaves the parent's folder to clean up.
+  GTEST_FLAG_SET(death_test_style, "fast");
   TempDir dir(true);
   EXPECT_EXIT(OpenBin(), testing::ExitedWithCode(1), "");
   dir.Write("bin", std::string("a file, not a folder"));
