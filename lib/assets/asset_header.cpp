@@ -45,4 +45,15 @@ std::optional<AssetHeader> ReadAssetHeader(const std::string& path, HeaderKeys k
   return ParseAssetHeader(*lines, keys);
 }
 
+std::string UnreadableHeaderProblem(const std::string& path) {
+  switch (platform::GetPathKind(path)) {
+    case platform::PathKind::kFolder:
+      return "'" + path + "' is a folder, not an asset header.";
+    case platform::PathKind::kMissing:
+      return "'" + path + "' is missing.";
+    default:
+      return "'" + path + "' cannot be read.";
+  }
+}
+
 }  // namespace assets

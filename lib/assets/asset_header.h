@@ -43,4 +43,8 @@ AssetHeader ParseAssetHeader(const std::vector<std::string>& lines,
 std::optional<AssetHeader> ReadAssetHeader(const std::string& path,
                                            HeaderKeys keys = HeaderKeys::kAll);
 
+// The batch line for a header that ReadAssetHeader could not read, naming the path and why
+// ("'bin\X.txt' is a folder, not an asset header.").
+std::string UnreadableHeaderProblem(const std::string& path);
+
 }  // namespace assets

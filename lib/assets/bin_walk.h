@@ -18,8 +18,8 @@ struct BinListing {
 BinListing OpenBin(const std::string& spelling = "bin\\");
 
 // `upperEntry` is the entry upper-cased ("TROO.TXT"), `name` the asset name ("TROO").
-void ForEachHeader(const BinListing& listing,
-                   const std::function<void(const std::string& upperEntry,
-                                            const std::string& name)>& handle);
+void ForEachHeader(
+    const BinListing& listing,
+    const std::function<void(const std::string& upperEntry, const std::string& name)>& handle);
 
 }  // namespace assets

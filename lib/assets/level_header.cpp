@@ -12,9 +12,8 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
   std::optional<platform::ByteBuffer> bytes =
       kind == platform::PathKind::kFile ? platform::ReadWholeFile(path) : std::nullopt;
   if (!bytes) {
-    problem = kind == platform::PathKind::kMissing
-                  ? "Level header '" + path + "' is missing."
-                  : "Level header '" + path + "' cannot be read.";
+    problem = kind == platform::PathKind::kMissing ? "Level header '" + path + "' is missing."
+                                                   : "Level header '" + path + "' cannot be read.";
     return std::nullopt;
   }
   LevelHeader header;
@@ -27,6 +26,15 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
   return header;
 }
 
+std::vector<uint8_t> LevelHeaderBytes(int32_t width, int32_t height) {
+  std::vector<uint8_t> bytes(kLevelHeaderSize, 0);
+  for (int b = 0; b < 4; ++b) {
+    bytes[4 + b] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * b));
+    bytes[8 + b] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * b));
+  }
+  return bytes;
+}
+
 std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height) {
   std::array<LevelSize, kLevelCount> sizes;
   LevelSize size{std::max(width, int32_t{1}), std::max(height, int32_t{1})};
@@ -37,6 +45,8 @@ std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height) {
   return sizes;
 }
 
-std::string LevelSuffix(int level) { return ".X" + platform::IntToText(level); }
+std::string LevelSuffix(int level) {
+  return ".X" + platform::IntToText(level);
+}
 
 }  // namespace assets

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace assets {
 
@@ -24,6 +25,9 @@ struct LevelHeader {
 // Nothing when the header is missing, unreadable or shorter than 12 bytes; `problem` then says
 // which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12.").
 std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem);
+
+// The 12 bytes of a level header (bytes 0-3 zero), for the tools that make raw graphics.
+std::vector<uint8_t> LevelHeaderBytes(int32_t width, int32_t height);
 
 struct LevelSize {
   int32_t width = 1;

@@ -1,0 +1,35 @@
+// A generated pack folder of sprites, textures and flats with sprite-like art, and the list of
+// pictures assetdump makes from it, so the floor can write the same pixels.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pixels.h"
+
+namespace bench {
+
+struct Picture {
+  std::filesystem::path raw;  // the raw level, column by column
+  std::string floorName;      // file name for the floor's copy
+  int width, height;
+};
+
+struct BenchPack {
+  std::filesystem::path root;
+  std::vector<uint8_t> palette;
+  std::vector<Picture> pictures;
+};
+
+// Lays out `root` with assetdump, the working folders, the default palette and the assets.
+BenchPack MakePack(const std::filesystem::path& root, const std::string& assetdump, int sprites,
+                   int textures, int flats);
+
+// The picture assetdump makes of `p`: palette colours, index 0 transparent.
+platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p);
+
+// Empties the picture folders under decompile/png and the floor folder.
+void ClearOutputs(const BenchPack& pack);
+
+}  // namespace bench
