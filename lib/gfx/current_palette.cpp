@@ -12,7 +12,11 @@
 namespace gfx {
 namespace {
 
-constexpr const char* kDefaultPalettePath = "decompile\\PALETTE\\PLAYPAL.1.D2P";
+// Built once: the channel readers ask for it on every call.
+const std::string& DefaultPath() {
+  static const std::string path = kDefaultPalettePath;
+  return path;
+}
 
 struct CurrentPalette {
   bool loaded = false;
@@ -27,7 +31,7 @@ CurrentPalette& Current() {
 
 // Entry `index`, channel 0..2; a palette too short for the entry ends the program.
 int Channel(int index, int channel) {
-  GFX::TavLoadPalette(kDefaultPalettePath);
+  GFX::TavLoadPalette(DefaultPath());
   const CurrentPalette& palette = Current();
   uint8_t value;
   if (index < 0 || !platform::ReadByteAt(palette.bytes, int64_t{index} * 3 + channel, value)) {
@@ -39,7 +43,7 @@ int Channel(int index, int channel) {
 }  // namespace
 
 const platform::ByteBuffer& CurrentPaletteBytes() {
-  GFX::TavLoadPalette(kDefaultPalettePath);
+  GFX::TavLoadPalette(DefaultPath());
   return Current().bytes;
 }
 

@@ -10,6 +10,9 @@
 
 namespace gfx {
 
+// The library's default palette, loaded when a colour is wanted before any palette.
+inline constexpr const char* kDefaultPalettePath = "decompile\\PALETTE\\PLAYPAL.1.D2P";
+
 // What a conversion to a picture gives back. With `save` non-zero: whether the PNG file was
 // written whole (a missing folder, a folder in the way or an empty picture leave it unwritten).
 // With `save` 0: the picture as an image of the drawing layer (none when it has no pixels).

@@ -7,7 +7,11 @@
 #include "platform/text.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace platform {
@@ -37,6 +41,12 @@ std::FILE* OpenTemp(const std::string& native, std::string& temp) {
   return nullptr;
 }
 
+bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes) {
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  return std::fclose(f) == 0 && ok;
+}
+
 }  // namespace
 
 PathKind GetPathKind(const std::string& path) {
@@ -47,42 +57,82 @@ PathKind GetPathKind(const std::string& path) {
 }
 
 std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
+#ifndef _WIN32
+  // open, fstat, read, close: the fewest calls, since the programs read thousands of small
+  // files. The exact spelling is tried first, as it wins anyway.
+  int fd = open(ExactPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return std::nullopt;
+  }
+  ByteBuffer bytes(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+  size_t filled = 0;
+  bool failed = false;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (S_ISREG(info.st_mode) && filled == static_cast<size_t>(info.st_size) && filled > 0) break;
+      bytes.resize(filled + (1 << 14));
+    }
+    ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed = got < 0;
+      break;
+    }
+    filled += static_cast<size_t>(got);
+  }
+  close(fd);
+  if (failed) return std::nullopt;
+  bytes.resize(filled);
+  return bytes;
+#else
   std::string native = NativePath(path);
   std::error_code ec;
   if (fs::is_directory(native, ec)) return std::nullopt;
   std::FILE* f = std::fopen(native.c_str(), "rb");
   if (!f) return std::nullopt;
   ByteBuffer bytes;
-  uint8_t chunk[1 << 16];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  uint8_t chunk[1 << 14];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) return std::nullopt;
   return bytes;
+#endif
 }
 
 bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
   std::string native = NativePath(path);
   std::error_code ec;
+  // A new file is written in place: there is nothing old to lose, and a failed write removes
+  // what it left.
+  if (std::FILE* f = std::fopen(native.c_str(), "wbx")) {
+    if (WriteAndClose(f, bytes)) {
+      NoteCreated(native);
+      return true;
+    }
+    fs::remove(native, ec);
+    return false;
+  }
   fs::file_status status = fs::status(native, ec);
-  if (fs::exists(status) && (fs::is_directory(status) || !Writable(native))) return false;
+  if (!fs::exists(status)) return false;  // no such folder, or it refuses new files
+  if (fs::is_directory(status) || !Writable(native)) return false;
+  // An old file is replaced only by a complete new one.
   std::string temp;
   std::FILE* f = OpenTemp(native, temp);
   if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
+  bool ok = WriteAndClose(f, bytes);
   if (ok) {
     fs::rename(temp, native, ec);
     ok = !ec;
   }
-  if (!ok) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  NoteCreated(native);
-  return true;
+  if (!ok) fs::remove(temp, ec);
+  return ok;
 }
 
 std::optional<std::vector<std::string>> ListFolder(const std::string& path) {

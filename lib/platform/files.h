@@ -1,6 +1,7 @@
 // Files and folders under the programs' own paths ("\" separators, any letter case; see
-// native_path.h). Every write goes to a temporary file beside the target and is renamed over it
-// only when complete, so a failed write leaves the old file whole.
+// native_path.h). Every write is checked. An existing file is replaced through a temporary file
+// beside it, renamed over it only when complete, so a failed write leaves the old file whole; a
+// new file that cannot be written whole is removed.
 #pragma once
 
 #include <optional>

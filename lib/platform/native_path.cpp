@@ -64,25 +64,50 @@ std::string Join(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+std::string JoinParts(const std::string& root, const std::vector<std::string>& parts, size_t n) {
+  std::string out = root;
+  for (size_t i = 0; i < n; ++i) out = Join(out, parts[i]);
+  return out;
+}
+
+// The first `n` components resolved: the exact spelling when it exists (one stat for the usual
+// case), else the folder resolved the same way and the last component matched in its listing.
+std::string ResolvePrefix(const std::string& root, const std::vector<std::string>& parts,
+                          size_t n) {
+  if (n == 0) return root;
+  std::string exact = JoinParts(root, parts, n);
+  if (Exists(exact)) return exact;
+  std::string folder = ResolvePrefix(root, parts, n - 1);
+  const std::string& part = parts[n - 1];
+  if (part == "." || part == "..") return Join(folder, part);
+  const FolderIndex& index = Index(folder);
+  auto hit = index.folds.find(Upper(part));
+  return Join(folder, hit != index.folds.end() ? hit->second : part);
+}
+
+}  // namespace
+
+std::string ExactPath(const std::string& programPath) {
+#ifdef _WIN32
+  return programPath;
+#else
+  return ReplaceAll(programPath, "\\", "/");
+#endif
+}
+
 std::string NativePath(const std::string& programPath) {
 #ifdef _WIN32
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::vector<std::string> parts = Split(path, "/");
-  std::string resolved = !path.empty() && path[0] == '/' ? "/" : "";
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const std::string& part = parts[i];
-    if (part.empty()) continue;
-    std::string exact = Join(resolved, part);
-    if (part == "." || part == ".." || Exists(exact)) {
-      resolved = exact;
-      continue;
-    }
-    const FolderIndex& index = Index(resolved);
-    auto hit = index.folds.find(Upper(part));
-    resolved = hit != index.folds.end() ? Join(resolved, hit->second) : exact;
+  std::vector<std::string> parts;
+  for (std::string& part : Split(path, "/")) {
+    if (!part.empty()) parts.push_back(std::move(part));
   }
+  std::string root = !path.empty() && path[0] == '/' ? "/" : "";
+  std::string resolved = ResolvePrefix(root, parts, parts.size());
   // Keep a trailing separator: "bin\" names the folder.
   if (!path.empty() && path.back() == '/' && resolved != "/") resolved += "/";
   return resolved.empty() ? "." : resolved;

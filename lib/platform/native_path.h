@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The path with "/" for "\" and nothing else changed: the spelling to try first.
+std::string ExactPath(const std::string& programPath);
+
 // A component without any match keeps the spelling given, so a file to be written replaces its
 // existing case-variant or is created as spelled.
 std::string NativePath(const std::string& programPath);

@@ -14,10 +14,8 @@
 
 namespace {
 
-constexpr const char* kDefaultPalette = "decompile\\PALETTE\\PLAYPAL.1.D2P";
-
 std::string ChoosePalette(const std::vector<std::string>& args) {
-  if (args.size() < 2) return kDefaultPalette;
+  if (args.size() < 2) return gfx::kDefaultPalettePath;
   const std::string& path = args[1];
   platform::PrintLine("Loading Palette: " + path);
   if (platform::GetPathKind(path) == platform::PathKind::kMissing) {
