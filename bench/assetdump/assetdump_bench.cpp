@@ -15,7 +15,7 @@
 
 #include "bench_pack.h"
 #include "launcher.h"
-#include "libpng_floor.h"
+#include "support/libpng_floor.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/png_io.h"
+#include "support/libpng_floor.h"
 
 namespace {
 
@@ -49,33 +50,13 @@ void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
                                               static_cast<std::streamsize>(bytes.size()));
 }
 
-// The floor: libpng straight to the file, same layout and settings as the encoder.
-bool LibpngWrite(const std::string& path, const platform::PixelBuffer& pixels, int filters) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, pixels.Width(), pixels.Height(), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 5);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
-  png_write_info(png, info);
-  for (int y = 0; y < pixels.Height(); ++y) png_write_row(png, pixels.Row(y));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
-
+// Each run starts from an empty picture folder, so every run creates its files anew.
 template <typename F>
 double BestOf(int runs, F&& f) {
   double best = 1e30;
   for (int i = 0; i < runs; ++i) {
+    fs::remove_all("png");
+    fs::create_directories("png");
     auto start = Clock::now();
     f();
     best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
@@ -129,7 +110,7 @@ int main() {
   double floor = BestOf(runs, [&] {
     for (const Level& l : levels) {
       std::string path = (root / "png" / fs::path(l.png.substr(4))).string();
-      LibpngWrite(path, l.pixels, PNG_FILTER_NONE);
+      bench::LibpngWrite(path, l.pixels, PNG_FILTER_NONE);
     }
   });
   std::printf("TavConvertTexture: %zu pictures, ours %.3f s, libpng floor %.3f s, ratio %.3f (target <= 1.15)\n",
@@ -143,7 +124,7 @@ int main() {
   for (const Filter& filter : filters) {
     double t = BestOf(3, [&] {
       for (const Level& l : levels) {
-        LibpngWrite((root / "png" / fs::path(l.png.substr(4))).string(), l.pixels, filter.flags);
+        bench::LibpngWrite((root / "png" / fs::path(l.png.substr(4))).string(), l.pixels, filter.flags);
       }
     });
     std::printf("filter %-15s %.3f s, %ju bytes\n", filter.name, t, FolderBytes(root / "png"));

@@ -35,7 +35,7 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
   std::string headerPath = "bin\\" + name + ".txt";
   std::optional<assets::AssetHeader> header =
       assets::ReadAssetHeader(headerPath, assets::HeaderKeys::kTypeAndOffset);
-  if (!header) return problems.Report("Could not read '" + headerPath + "'.");
+  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
   if (header->type != assets::kSprite) return;
 
   std::string picture = "decompile\\png\\SPRITE\\" + name + ".X1.PNG";

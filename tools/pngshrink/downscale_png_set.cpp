@@ -9,12 +9,6 @@
 
 namespace {
 
-std::string UnreadableHeader(const std::string& path) {
-  return platform::GetPathKind(path) == platform::PathKind::kFolder
-             ? "'" + path + "' is a folder, not an asset header."
-             : "Asset header '" + path + "' cannot be read.";
-}
-
 std::string PicturePath(const std::string& type, const std::string& name, int level) {
   return "decompile\\PNG\\" + type + "\\" + name + assets::LevelSuffix(level) + ".PNG";
 }
@@ -24,7 +18,7 @@ std::string PicturePath(const std::string& type, const std::string& name, int le
 void DownscalePNGSet(const std::string& name, assets::BatchProblems& problems) {
   const std::string headerPath = "bin\\" + name + ".txt";
   std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
-  if (!header) return problems.Report(UnreadableHeader(headerPath));
+  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
   const std::string& type = header->type;
   int sourceLevel = 0;
   if (type == assets::kFlat) {

@@ -12,12 +12,6 @@ namespace {
 using platform::IntToText;
 using platform::PathKind;
 
-std::string UnreadableHeader(const std::string& path) {
-  return platform::GetPathKind(path) == PathKind::kFolder
-             ? "'" + path + "' is a folder, not an asset header."
-             : "Asset header '" + path + "' cannot be read.";
-}
-
 std::string ShortSource(const std::string& source, size_t length, int level,
                         std::optional<uint64_t> needed) {
   return "'" + source + "' holds " + IntToText(static_cast<int64_t>(length)) + " bytes; level X" +
@@ -30,7 +24,7 @@ std::string ShortSource(const std::string& source, size_t length, int level,
 void DownscaleEntry(const std::string& name, assets::BatchProblems& problems) {
   const std::string headerPath = "BIN\\" + name + ".TXT";
   std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
-  if (!header) return problems.Report(UnreadableHeader(headerPath));
+  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
   const std::string& type = header->type;
   const bool flat = type == assets::kFlat;
   if (!flat && type != assets::kSprite && type != assets::kTexture) return;

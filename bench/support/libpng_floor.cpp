@@ -1,13 +1,11 @@
-#include "libpng_floor.h"
-
-#include <png.h>
+#include "support/libpng_floor.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 namespace bench {
 
-bool LibpngWrite(const std::string& path, const platform::PixelBuffer& pixels) {
+bool LibpngWrite(const std::string& path, const platform::PixelBuffer& pixels, int filters) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -21,7 +19,7 @@ bool LibpngWrite(const std::string& path, const platform::PixelBuffer& pixels) {
   png_set_IHDR(png, info, pixels.Width(), pixels.Height(), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 5);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
   png_write_info(png, info);
   for (int y = 0; y < pixels.Height(); ++y) png_write_row(png, pixels.Row(y));
   png_write_end(png, info);
