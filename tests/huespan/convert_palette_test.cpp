@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "readout_strip.h"
 #include "support/canvas_difference.h"
+#include "support/headless_program.h"
 #include "support/pack_folder.h"
 #include "support/swatch_window.h"
 #include "support/temp_dir.h"
@@ -41,32 +42,19 @@ std::vector<uint8_t> RampRecords() {
   return records;
 }
 
-class PaletteConverter : public testing::Test {
+class PaletteConverter : public testing_support::HeadlessProgram {
  protected:
   void SetUp() override {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    HeadlessProgram::SetUp();
     palette_[3 * 33] = 255, palette_[3 * 33 + 1] = 0, palette_[3 * 33 + 2] = 8;
     dir_.Write("sub/Test.pal", palette_);
   }
 
-  // The program over the scripted input; its exit status.
   int Run(const std::vector<std::string>& args) {
-    testing::internal::CaptureStdout();
-    int status = huespan::ConvertPalette(args, [this](int width, int height, int rate) {
-      opened_ = {width, height, rate};
-      title_ = platform::AppTitle();
-      return platform::Window::OpenHeadless(width, height, rate, screen_);
-    });
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
+    return HeadlessProgram::Run(huespan::ConvertPalette, args);
   }
 
   std::vector<uint8_t> palette_ = testing_support::TestPalette();
-  testing_support::TempDir dir_{true};
-  std::shared_ptr<HeadlessScreen> screen_ = std::make_shared<HeadlessScreen>();
-  std::vector<int> opened_;
-  std::string title_, out_;
 };
 
 TEST_F(PaletteConverter, WritesConvertPalAsFourBytesAnEntry) {
@@ -92,9 +80,9 @@ TEST_F(PaletteConverter, WritesConvertPalAsFourBytesAnEntry) {
     EXPECT_EQ(here.Read(c.existing ? "CONVERT.PAL" : "convert.pal"), RampRecords());
     EXPECT_FALSE(here.Exists("pals/convert.pal"));
     ASSERT_FALSE(screen_->presented.empty());
-    EXPECT_EQ(FirstDifference(ExpectedSwatchWindow(RampPalette(), 652,
-                                                   {{0, 640, "Index: 0 RGB: 0, 1, 2"}}),
-                              screen_->presented.back()),
+    EXPECT_EQ(FirstDifference(
+                  ExpectedSwatchWindow(RampPalette(), 652, {{0, 640, "Index: 0 RGB: 0, 1, 2"}}),
+                  screen_->presented.back()),
               "");
   }
   EXPECT_EQ(out_, "");
@@ -131,9 +119,8 @@ TEST_F(PaletteConverter, ReadsOutTheEntryUnderTheMouse) {
     std::vector<testing_support::TextAt> lines;
     if (c.readOut) lines.push_back({0, 640, *c.readOut});
     ASSERT_FALSE(screen_->presented.empty());
-    EXPECT_EQ(FirstDifference(ExpectedSwatchWindow(palette_, 652, lines),
-                              screen_->presented.back()),
-              "");
+    EXPECT_EQ(
+        FirstDifference(ExpectedSwatchWindow(palette_, 652, lines), screen_->presented.back()), "");
   }
 }
 
@@ -172,7 +159,6 @@ TEST_F(PaletteConverter, RefusesWhatItCannotUseAndLeavesConvertPalAlone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    opened_.clear();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run(c.args), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Palette Viewer: ERROR: " + c.boxLine + "\n");

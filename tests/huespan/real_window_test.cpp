@@ -30,11 +30,10 @@ TEST(PaletteConverterWindow, WritesConvertPalShowsTheGridAndReadsOutTheMouse) {
   EXPECT_EQ(caption, "sub/Hue.pal\n");
 
   ASSERT_TRUE(display.Shell("xdotool mousemove --window " + window + " 445 85"));
-  EXPECT_EQ(display.AwaitPicture(
-                window,
-                testing_support::ExpectedSwatchWindow(palette, 652,
-                                                      {{0, 640, "Index: 43 RGB: 43, 212, 45"}}),
-                (pack / "shot.png").string()),
+  EXPECT_EQ(display.AwaitPicture(window,
+                                 testing_support::ExpectedSwatchWindow(
+                                     palette, 652, {{0, 640, "Index: 43 RGB: 43, 212, 45"}}),
+                                 (pack / "shot.png").string()),
             "");
   std::vector<uint8_t> records;
   for (int i = 0; i < 256; ++i) {

@@ -34,15 +34,16 @@ TEST(PaletteViewerWindow, ShowsTheGridReadsOutTheMouseAndExportsOnSpace) {
   ASSERT_TRUE(display.Shell("xdotool getwindowname " + window, &caption));
   EXPECT_EQ(caption, "pal/Smoke.d2p\n");
 
-  std::string shot = (pack / "shot.png").string();
+  // The grid with the read-out of entry 43 under the mouse, and the hint line.
+  auto shows = [&](const std::string& hint) {
+    return display.AwaitPicture(
+        window,
+        testing_support::ExpectedSwatchWindow(
+            palette, 668, {{0, 640, "Index: 43 Hex Index: 2B RGB: 43, 212, 45"}, {2, 654, hint}}),
+        (pack / "shot.png").string());
+  };
   ASSERT_TRUE(display.Shell("xdotool mousemove --window " + window + " 445 85"));
-  EXPECT_EQ(display.AwaitPicture(window,
-                                 testing_support::ExpectedSwatchWindow(
-                                     palette, 668,
-                                     {{0, 640, "Index: 43 Hex Index: 2B RGB: 43, 212, 45"},
-                                      {2, 654, "Press Spacebar to export to PNG"}}),
-                                 shot),
-            "");
+  EXPECT_EQ(shows("Press Spacebar to export to PNG"), "");
 
   ASSERT_TRUE(
       display.Shell("xdotool windowfocus " + window + " keydown space sleep 0.2 keyup space"));
@@ -55,13 +56,7 @@ TEST(PaletteViewerWindow, ShowsTheGridReadsOutTheMouseAndExportsOnSpace) {
   ASSERT_TRUE(picture) << program.Err();
   ASSERT_EQ(picture->Width(), 16);
   EXPECT_EQ(picture->Pixel(11, 2), testing_support::EntryWord(palette, 43));
-  EXPECT_EQ(display.AwaitPicture(window,
-                                 testing_support::ExpectedSwatchWindow(
-                                     palette, 668,
-                                     {{0, 640, "Index: 43 Hex Index: 2B RGB: 43, 212, 45"},
-                                      {2, 654, "Exported to: DECOMPILE\\PNG\\PALETTE\\SMOKE.PNG"}}),
-                                 shot),
-            "");
+  EXPECT_EQ(shows("Exported to: DECOMPILE\\PNG\\PALETTE\\SMOKE.PNG"), "");
 
   program.RequestClose();
   EXPECT_EQ(program.WaitForExit(20s), 0) << program.Err();

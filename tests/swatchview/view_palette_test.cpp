@@ -10,6 +10,7 @@
 #include "platform/program.h"
 #include "platform/window.h"
 #include "support/canvas_difference.h"
+#include "support/headless_program.h"
 #include "support/pack_folder.h"
 #include "support/swatch_window.h"
 #include "support/temp_dir.h"
@@ -24,31 +25,18 @@ using testing_support::FirstDifference;
 
 const char kPrompt[] = "Press Spacebar to export to PNG";
 
-class PaletteViewer : public testing::Test {
+class PaletteViewer : public testing_support::HeadlessProgram {
  protected:
   void SetUp() override {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    HeadlessProgram::SetUp();
     dir_.Write("pal/Test.d2p", palette_);
   }
 
-  // The program over the scripted input; its exit status.
   int Run(const std::vector<std::string>& args) {
-    testing::internal::CaptureStdout();
-    int status = swatchview::ViewPalette(args, [this](int width, int height, int rate) {
-      opened_ = {width, height, rate};
-      title_ = platform::AppTitle();
-      return platform::Window::OpenHeadless(width, height, rate, screen_);
-    });
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
+    return HeadlessProgram::Run(swatchview::ViewPalette, args);
   }
 
   std::vector<uint8_t> palette_ = testing_support::TestPalette();
-  testing_support::TempDir dir_{true};
-  std::shared_ptr<HeadlessScreen> screen_ = std::make_shared<HeadlessScreen>();
-  std::vector<int> opened_;
-  std::string title_, out_;
 };
 
 TEST_F(PaletteViewer, OpensItsWindowCaptionedWithTheArgumentAndDrawsTheGridOnce) {
@@ -145,7 +133,6 @@ TEST_F(PaletteViewer, RefusesWhatItCannotShowInABoxWithoutAWindow) {
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    opened_.clear();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run(c.args), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Palette Viewer: ERROR: " + c.boxLine + "\n");
