@@ -39,7 +39,7 @@ class PaletteViewer : public testing_support::HeadlessProgram {
   std::vector<uint8_t> palette_ = testing_support::TestPalette();
 };
 
-TEST_F(PaletteViewer, OpensItsWindowCaptionedWithTheArgumentAndDrawsTheGridOnce) {
+TEST_F(PaletteViewer, OpensItsWindowCaptionedWithTheArgumentAndDrawsTheGrid) {
   EXPECT_EQ(Run({"swatchview", "pal/Test.d2p", "ignored.d2p"}), 0);
   EXPECT_EQ(out_, "Marrowick - https://marrowick.example.org\n");
   EXPECT_EQ(opened_, (std::vector<int>{640, 668, 60}));
