@@ -26,20 +26,6 @@ platform::Canvas ExpectedScreen(const std::vector<uint8_t>& rom, int64_t start, 
   return screen;
 }
 
-std::string FirstDifference(const platform::Canvas& expected, const platform::Canvas& shown) {
-  if (expected.Width() != shown.Width() || expected.Height() != shown.Height()) return "size";
-  for (int y = 0; y < expected.Height(); ++y) {
-    for (int x = 0; x < expected.Width(); ++x) {
-      if (expected.Pixel(x, y) != shown.Pixel(x, y)) {
-        return std::to_string(x) + "," + std::to_string(y) + ": expected " +
-               platform::Hex8(static_cast<int32_t>(expected.Pixel(x, y))) + ", shown " +
-               platform::Hex8(static_cast<int32_t>(shown.Pixel(x, y)));
-      }
-    }
-  }
-  return "";
-}
-
 std::vector<uint8_t> PatternRom(size_t size) {
   std::vector<uint8_t> rom(size);
   for (size_t k = 0; k < size; ++k) rom[k] = static_cast<uint8_t>(k * 7 + k / 251);

@@ -16,9 +16,6 @@ uint32_t PaletteWord(int index);
 // The screen that starts at `start` with rows of `width` bytes, its status text naming them.
 platform::Canvas ExpectedScreen(const std::vector<uint8_t>& rom, int64_t start, int width);
 
-// "x,y: expected E, shown S" for the first pixel where the two differ; empty when alike.
-std::string FirstDifference(const platform::Canvas& expected, const platform::Canvas& shown);
-
 // Bytes that differ from their neighbours and from every offset nearby.
 std::vector<uint8_t> PatternRom(size_t size);
 

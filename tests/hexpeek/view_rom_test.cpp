@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "screen_loop.h"
 #include "screen_model.h"
+#include "support/canvas_difference.h"
 #include "support/pack_folder.h"
 #include "support/temp_dir.h"
 
@@ -21,11 +22,11 @@ namespace {
 
 using hexpeek::RomView;
 using hexpeek_test::ExpectedScreen;
-using hexpeek_test::FirstDifference;
 using hexpeek_test::PatternRom;
 using platform::HeadlessScreen;
 using platform::InputEvent;
 using platform::Window;
+using testing_support::FirstDifference;
 namespace keys = platform;
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,4 +1,4 @@
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,10 @@
 #include <sstream>
 #include <thread>
 
-namespace hexpeek_test {
+#include "platform/png_io.h"
+#include "support/canvas_difference.h"
+
+namespace testing_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -84,6 +87,37 @@ bool VirtualDisplay::Shell(const std::string& command, std::string* out) const {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::string VirtualDisplay::FindWindow(const std::string& captionPattern) const {
+  std::string found;
+  if (!Shell("timeout 20 xdotool search --sync --name '" + captionPattern + "'", &found)) return "";
+  return found.substr(0, found.find('\n'));
+}
+
+std::optional<platform::Canvas> VirtualDisplay::Screenshot(const std::string& window,
+                                                           const std::string& file) const {
+  if (!Shell("import -window " + window + " PNG24:" + file)) return std::nullopt;
+  std::optional<platform::PixelBuffer> picture = platform::DecodePng(file);
+  if (!picture) return std::nullopt;
+  platform::Canvas shown(picture->Width(), picture->Height(), 0);
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) shown.Plot(x, y, picture->Pixel(x, y));
+  }
+  return shown;
+}
+
+std::string VirtualDisplay::AwaitPicture(const std::string& window,
+                                         const platform::Canvas& expected,
+                                         const std::string& file) const {
+  std::string difference = "no screenshot";
+  for (int attempt = 0; attempt < 100 && !difference.empty(); ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (std::optional<platform::Canvas> shown = Screenshot(window, file)) {
+      difference = FirstDifference(expected, *shown);
+    }
+  }
+  return difference;
+}
+
 RunningProgram::RunningProgram(const std::string& exe, const std::vector<std::string>& args,
                                const VirtualDisplay& display, const std::string& logs)
     : out_(logs + ".out"), err_(logs + ".err") {
@@ -114,11 +148,24 @@ RunningProgram::~RunningProgram() {
   Stop(pid_);
 }
 
+void RunningProgram::RequestClose() const {
+  if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
 std::vector<std::string> RunningProgram::OutLines() const {
   std::vector<std::string> lines;
   std::istringstream in(Slurp(out_));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::string RunningProgram::AwaitLine(size_t count) const {
+  for (auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+    std::vector<std::string> lines = OutLines();
+    if (lines.size() >= count) return lines[count - 1];
+  }
+  return "";
 }
 
 std::string RunningProgram::Err() const {
@@ -139,4 +186,4 @@ int RunningProgram::WaitForExit(std::chrono::milliseconds limit) {
   return -1;
 }
 
-}  // namespace hexpeek_test
+}  // namespace testing_support

@@ -6,10 +6,13 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace hexpeek_test {
+#include "platform/canvas.h"
+
+namespace testing_support {
 
 class VirtualDisplay {
  public:
@@ -22,6 +25,17 @@ class VirtualDisplay {
   // A shell command run with DISPLAY set to this display: its standard output, and whether it
   // ended with status 0.
   bool Shell(const std::string& command, std::string* out = nullptr) const;
+  // The id of the first window whose caption matches the pattern (xdotool's regular
+  // expression), waiting for up to 20 seconds; "" when none appears.
+  std::string FindWindow(const std::string& captionPattern) const;
+  // The window's picture as it is on the screen, through a PNG file at `file`; nothing when the
+  // screenshot fails.
+  std::optional<platform::Canvas> Screenshot(const std::string& window,
+                                             const std::string& file) const;
+  // Screenshots for up to ten seconds until one shows `expected`: empty then, else the last
+  // difference (see FirstDifference).
+  std::string AwaitPicture(const std::string& window, const platform::Canvas& expected,
+                           const std::string& file) const;
 
  private:
   pid_t pid_ = -1;
@@ -38,13 +52,18 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   std::vector<std::string> OutLines() const;
+  // Polls for up to 20 seconds until standard output holds `count` lines: the last of them, or
+  // "" when it never does.
+  std::string AwaitLine(size_t count) const;
   std::string Err() const;
   // Waits up to `limit` for the program to end: its exit status, or -1 while it runs on.
   int WaitForExit(std::chrono::milliseconds limit);
+  // SIGTERM, which SDL turns into a quit event: the program's window sees a close request.
+  void RequestClose() const;
 
  private:
   pid_t pid_ = -1;
   std::string out_, err_;
 };
 
-}  // namespace hexpeek_test
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+// The palette viewer's window once open: the swatch grid, drawn once, and the frames that
+// redraw only the status strip below it and make the export on the space bar.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "palette_view.h"
+#include "platform/input.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace swatchview {
+
+// Entry i as a 40 x 40 square at (40 * (i mod 16), 40 * (i div 16)), entries 0 to 255.
+void DrawSwatchGrid(const PaletteView& view, platform::Window& window);
+
+// "Index: 26 Hex Index: 1A RGB: 1, 2, 3" for the entry under the mouse; nothing over the strip
+// (y of 640 and more) or when the position gives no entry 0 to 255.
+std::optional<std::string> ReadOutLine(const PaletteView& view, platform::Point mouse);
+
+// The prompt, the export name once written, or the failure of the last try.
+std::string HintLine(const PaletteView& view);
+
+// One frame: wait for the tick, blank the strip, the read-out and hint lines, the export when
+// the space bar asks for it, present.
+void Frame(PaletteView& view, platform::Window& window, platform::Timer& timer);
+
+// Frames until the window's close request; returns the exit status.
+int RunFrames(PaletteView& view, platform::Window& window, platform::Timer& timer);
+
+}  // namespace swatchview
