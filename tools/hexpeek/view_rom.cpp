@@ -1,5 +1,6 @@
 #include "view_rom.h"
 
+#include "assets/palette_file.h"
 #include "gfx/current_palette.h"
 #include "gfx/gfx.h"
 #include "platform/files.h"
@@ -10,12 +11,6 @@
 #include "screen_loop.h"
 
 namespace hexpeek {
-namespace {
-
-// Every byte value indexes the palette, so it must hold all 256 entries.
-constexpr size_t kFullPalette = 768;
-
-}  // namespace
 
 int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow) {
   platform::SetAppTitle("Raw Rom Viewer");
@@ -27,11 +22,10 @@ int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow
   if (args.size() > 2) view.PalettePath = args[2];
 
   GFX::TavLoadPalette(view.PalettePath);
+  // Every byte value indexes the palette, so it must hold all 256 entries.
   size_t paletteSize = gfx::CurrentPaletteBytes().size();
-  if (paletteSize < kFullPalette) {
-    platform::ShowWarningBox("Palette '" + view.PalettePath + "' holds " +
-                             platform::IntToText(static_cast<int64_t>(paletteSize)) +
-                             " bytes; it needs 768.");
+  if (paletteSize < assets::kPaletteFileSize) {
+    platform::ShowWarningBox(assets::ShortPaletteProblem(view.PalettePath, paletteSize));
     return platform::kExitError;
   }
   std::optional<platform::ByteBuffer> rom = platform::ReadWholeFile(view.RomPath);

@@ -1,6 +1,6 @@
 #include "convert_palette.h"
 
-#include "palette_bank.h"
+#include "assets/palette_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
@@ -29,7 +29,7 @@ int ConvertPalette(const std::vector<std::string>& args, const WindowOpener& ope
   platform::SelectD3D7BackEnd(true);
   if (args.size() < 2) return Refuse("Missing command line! Nothing to open!");
   std::string problem;
-  std::optional<platform::ByteBuffer> TMP_BANK = ReadPaletteBank(args[1], problem);
+  std::optional<platform::ByteBuffer> TMP_BANK = assets::ReadPaletteFile(args[1], problem);
   if (!TMP_BANK) return Refuse(problem);
   platform::SetAppTitle(args[1]);
 

@@ -1,6 +1,6 @@
 #include "view_palette.h"
 
-#include "palette_bank.h"
+#include "assets/palette_file.h"
 #include "palette_names.h"
 #include "palette_view.h"
 #include "platform/console.h"
@@ -28,7 +28,7 @@ int ViewPalette(const std::vector<std::string>& args, const WindowOpener& openWi
   PaletteView view;
   view.PalettePath = args[1];
   std::string problem;
-  std::optional<platform::ByteBuffer> bank = ReadPaletteBank(view.PalettePath, problem);
+  std::optional<platform::ByteBuffer> bank = assets::ReadPaletteFile(view.PalettePath, problem);
   if (!bank) return Refuse(problem);
   view.PaletteBank = std::move(*bank);
   platform::SetAppTitle(view.PalettePath);
