@@ -56,6 +56,7 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 
 failed=0
+rm -rf "$build/findings"
 for i in "${!names[@]}"; do
   name=${names[$i]}
   status=0
