@@ -15,7 +15,7 @@ using testing_support::PngSpec;
 TEST(PngCompressible, OneColourPicturesInPackedLayoutsDecode) {
   struct Case {
     const char* what;
-    PngSpec spec;
+    PngSpec layout;
     PixelFormat format;
     uint32_t word;
   };
@@ -31,15 +31,15 @@ TEST(PngCompressible, OneColourPicturesInPackedLayoutsDecode) {
       {"1-bit grey", {1024, 1024, 1, 0, {}, {}, {}}, PixelFormat::kGrey, 0xFFFFFFFF},
   };
   for (Case c : cases) {
-    uint8_t fill = c.spec.bitDepth == 1 ? 0xFF : 0;
-    c.spec.rows.assign(c.spec.height,
-                       std::vector<uint8_t>((c.spec.width * c.spec.bitDepth + 7) / 8, fill));
-    std::vector<uint8_t> file = MakePng(c.spec);
+    uint8_t fill = c.layout.bitDepth == 1 ? 0xFF : 0;
+    c.layout.rows.assign(c.layout.height,
+                         std::vector<uint8_t>((c.layout.width * c.layout.bitDepth + 7) / 8, fill));
+    std::vector<uint8_t> file = MakePng(c.layout);
     std::string error;
     std::optional<PixelBuffer> picture = DecodePngBytes(file, &error);
     ASSERT_TRUE(picture) << c.what << " (" << file.size() << " bytes): " << error;
-    EXPECT_EQ(picture->Width(), static_cast<int>(c.spec.width)) << c.what;
-    EXPECT_EQ(picture->Height(), static_cast<int>(c.spec.height)) << c.what;
+    EXPECT_EQ(picture->Width(), static_cast<int>(c.layout.width)) << c.what;
+    EXPECT_EQ(picture->Height(), static_cast<int>(c.layout.height)) << c.what;
     EXPECT_EQ(picture->Format(), c.format) << c.what;
     EXPECT_EQ(picture->Pixel(picture->Width() - 1, picture->Height() - 1), c.word) << c.what;
   }
@@ -47,9 +47,9 @@ TEST(PngCompressible, OneColourPicturesInPackedLayoutsDecode) {
 
 TEST(PngCompressible, PackedPictureDeclaringMoreThanItsDataIsRefused) {
   // 20000 x 20000 one-bit pixels need 50 MB of image data; the file holds one row.
-  PngSpec spec{20000, 20000, 1, 0, {}, {}, {std::vector<uint8_t>(2500, 0)}};
+  PngSpec declared{20000, 20000, 1, 0, {}, {}, {std::vector<uint8_t>(2500, 0)}};
   std::string error;
-  EXPECT_FALSE(DecodePngBytes(MakePng(spec), &error));
+  EXPECT_FALSE(DecodePngBytes(MakePng(declared), &error));
   EXPECT_EQ(error, "its size is larger than its data can hold");
 }
 
