@@ -7,6 +7,15 @@
 
 namespace assets {
 
+std::optional<LevelHeader> ParseLevelHeader(const platform::ByteBuffer& bytes) {
+  LevelHeader header;
+  if (!platform::ReadInt32LE(bytes, 4, header.height) ||
+      !platform::ReadInt32LE(bytes, 8, header.width)) {
+    return std::nullopt;
+  }
+  return header;
+}
+
 std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem) {
   platform::PathKind kind = platform::GetPathKind(path);
   std::optional<platform::ByteBuffer> bytes =
@@ -16,9 +25,8 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
                                                    : "Level header '" + path + "' cannot be read.";
     return std::nullopt;
   }
-  LevelHeader header;
-  if (!platform::ReadInt32LE(*bytes, 4, header.height) ||
-      !platform::ReadInt32LE(*bytes, 8, header.width)) {
+  std::optional<LevelHeader> header = ParseLevelHeader(*bytes);
+  if (!header) {
     problem = "'" + path + "' holds " + platform::IntToText(static_cast<int64_t>(bytes->size())) +
               " bytes; a level header needs " + platform::IntToText(kLevelHeaderSize) + ".";
     return std::nullopt;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
+
 namespace assets {
 
 inline constexpr int kLevelCount = 8;
@@ -21,6 +23,9 @@ struct LevelHeader {
   int32_t width = 0;
   int32_t height = 0;
 };
+
+// The two fields of a header's bytes; nothing when there are fewer than 12.
+std::optional<LevelHeader> ParseLevelHeader(const platform::ByteBuffer& bytes);
 
 // Nothing when the header is missing, unreadable or shorter than 12 bytes; `problem` then says
 // which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12.").

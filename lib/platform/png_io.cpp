@@ -10,8 +10,10 @@
 namespace platform {
 namespace {
 
-// Deflate never packs more than about 1032 bytes into one, so a picture that declares more
-// pixels than its file could carry is damaged; refusing it early spares a huge allocation.
+// Deflate never packs more than about 1032 bytes into one, so a picture whose image data would
+// inflate to more than that many times its file is damaged; refusing it early spares a huge
+// allocation. The data is packed samples (a palette index may be one bit), so the bound is on
+// them, not on the 8-bit samples they expand to.
 constexpr uint64_t kMaxDeflateRatio = 1100;
 
 struct Failure {
@@ -69,6 +71,12 @@ bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
   int colour = png_get_color_type(png, info);
+  // At least a filter byte a row and every pixel's bits, interlaced or not.
+  uint64_t inflated = height + uint64_t{width} * height * png_get_channels(png, info) *
+                                   png_get_bit_depth(png, info) / 8;
+  if (inflated > uint64_t{bytes.size()} * kMaxDeflateRatio) {
+    png_error(png, "its size is larger than its data can hold");
+  }
   bool alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
   png_set_expand(png);
   png_set_scale_16(png);
@@ -80,10 +88,6 @@ bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>
                        : channels == 3 ? PixelFormat::kRgb
                                        : PixelFormat::kRgba;
   if (channels != 1 && channels != 3 && channels != 4) png_error(png, "unexpected layout");
-  uint64_t raw = uint64_t{width} * height * channels;
-  if (raw > uint64_t{bytes.size()} * kMaxDeflateRatio) {
-    png_error(png, "its size is larger than its data can hold");
-  }
   result = PixelBuffer(static_cast<int>(width), static_cast<int>(height), format);
   rows.resize(height);
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = result.Row(static_cast<int>(y));

@@ -23,6 +23,9 @@ Char DecodeAt(const std::string& s, size_t i) {
     if ((b(i + k) & 0xC0) != 0x80) return {c, 1, false};
     code = (code << 6) | (b(i + k) & 0x3F);
   }
+  // An overlong form is not UTF-8: decoded, "\xC0\xAF" would turn into "/" when re-encoded.
+  static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[len]) return {c, 1, false};
   return {code, len, true};
 }
 
