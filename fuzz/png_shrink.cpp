@@ -1,8 +1,8 @@
-// The picture downscaling: any PNG file (an input that starts like one) or a valid one of any
-// layout made from the input (png_builder.h), decoded and resized bilinearly to each smaller
-// level size of its decoded size. Every result keeps the source's format and has the size
-// asked; its samples stay within the range of the source's samples of the same channel; a
-// resize to the source's own size changes nothing, and a picture of one colour stays so.
+// The picture downscaling: any PNG file (an input that starts like one, its chunk checksums
+// made right) or a valid one of any layout made from the input (png_builder.h), decoded and resized
+// bilinearly to each smaller level size of its decoded size. Every result keeps the source's format
+// and has the size asked; its samples stay within the range of the source's samples of the same
+// channel; a resize to the source's own size changes nothing, and a picture of one colour stays so.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -52,7 +52,7 @@ void CheckResize(const PixelBuffer& source, const std::array<Range, 4>& ranges, 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ByteBuffer file;
   if (size > 0 && data[0] == 0x89) {
-    file.assign(data, data + size);
+    file = fuzz::WithRightChecksums(platform::ByteBuffer(data, data + size));
   } else {
     fuzz::Input input(data, size);
     const bool interlaced = input.Byte() & 1;

@@ -1,8 +1,9 @@
-// Pictures back to indexed files: any PNG file (an input that starts like one) or a valid one
-// of any layout made from the input (png_builder.h), through PNG2Image, PNG2Texture and
-// PNG2Palette into a scratch folder, over a current palette of 256 distinct colours. What
-// decodes must give one index a pixel in the order of each kind, 0 exactly for the transparent
-// ones and else an entry no farther than any other; what does not decode writes nothing.
+// Pictures back to indexed files: any PNG file (an input that starts like one, its chunk
+// checksums made right) or a valid one of any layout made from the input (png_builder.h),
+// through PNG2Image, PNG2Texture and PNG2Palette into a scratch folder, over a current palette of
+// 256 distinct colours. What decodes must give one index a pixel in the order of each kind, 0
+// exactly for the transparent ones and else an entry no farther than any other; what does not
+// decode writes nothing.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string picturePath = fuzz::ScratchPath("in.png");
   ByteBuffer file;
   if (size > 0 && data[0] == 0x89) {
-    file.assign(data, data + size);
+    file = fuzz::WithRightChecksums(platform::ByteBuffer(data, data + size));
   } else {
     fuzz::Input input(data, size);
     const bool interlaced = input.Byte() & 1;
