@@ -1,8 +1,9 @@
-// The sprite indexer's strip reading, classing and folding over any strip bytes, then the
-// writing of the sprite headers into a bin folder. The first byte chooses how the rest becomes
-// the strip file: as it stands (nearly always shorter than the record table, so refused), or
-// grown to the whole table by repeating it or by padding it with zeros, and any bytes past the
-// table kept as they are. The listing's indexes must answer what a walk over every entry would.
+// The sprite indexer's strip reading, classing and folding over any strip bytes, then (for a
+// strip of a few sprites) the writing of their headers into a bin folder. The first byte
+// chooses how the rest becomes the strip file: as it stands (nearly always shorter than the
+// record table, so refused), or grown to the whole table by repeating it or by padding it with
+// zeros (a rest longer than the table stays as it is). The listing's indexes must answer what a
+// walk over every entry would; no header may land outside bin.
 #include "romcarve/strip_records.h"
 
 #include <unistd.h>
