@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "gfx/gfx.h"
+#include "platform/files.h"
+
 namespace fuzz {
 namespace {
 
@@ -40,6 +43,22 @@ std::string ScratchPath(const std::string& name) {
     std::atexit(RemoveScratch);
   }
   return (Scratch() / name).string();
+}
+
+uint32_t TestPaletteWord(int index) {
+  return 0xFF000000u | uint32_t(index) << 16 | uint32_t((index * 7 + 3) & 0xFF) << 8 |
+         uint32_t(255 - index);
+}
+
+void LoadTestPalette() {
+  platform::ByteBuffer palette;
+  for (int i = 0; i < 256; ++i) {
+    uint32_t word = TestPaletteWord(i);
+    palette.insert(palette.end(), {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word)});
+  }
+  std::string path = ScratchPath("current.d2p");
+  FUZZ_CHECK(platform::WriteWholeFile(path, palette));
+  GFX::TavLoadPalette(path);
 }
 
 }  // namespace fuzz

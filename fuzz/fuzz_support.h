@@ -1,5 +1,6 @@
 // What the fuzz targets share: a check that reports and aborts (so the fuzzer keeps the input),
-// a reader of the input's leading bytes, and a scratch folder for the readers that take paths.
+// a reader of the input's leading bytes, a scratch folder for the readers that take paths and
+// a current palette of 256 distinct colours for the converters.
 #pragma once
 
 #include <cstddef>
@@ -34,5 +35,10 @@ class Input {
 // when the process ends normally; for the readers that take paths. Absolute, so the current
 // directory (against which the fuzzer resolves its own arguments) stays as it is.
 std::string ScratchPath(const std::string& name);
+
+// Entry `index` (0 to 255) of the palette LoadTestPalette writes and makes current: opaque,
+// red = index, green = (7 * index + 3) mod 256, blue = 255 - index.
+uint32_t TestPaletteWord(int index);
+void LoadTestPalette();
 
 }  // namespace fuzz

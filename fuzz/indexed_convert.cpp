@@ -13,24 +13,12 @@
 
 namespace {
 
-uint32_t PaletteWord(int index) {
-  return 0xFF000000u | uint32_t(index) << 16 | uint32_t((index * 7 + 3) & 0xFF) << 8 |
-         uint32_t(255 - index);
-}
-
 enum Kind { kImage, kTexture, kPalette };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::ByteBuffer palette;
-  for (int i = 0; i < 256; ++i) {
-    uint32_t word = PaletteWord(i);
-    palette.insert(palette.end(), {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word)});
-  }
-  std::string path = fuzz::ScratchPath("current.d2p");
-  FUZZ_CHECK(platform::WriteWholeFile(path, palette));
-  GFX::TavLoadPalette(path);
+  fuzz::LoadTestPalette();
   return 0;
 }
 
@@ -68,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         expected = 0xFF000000u | uint32_t(entry[0]) << 16 | uint32_t(entry[1]) << 8 | entry[2];
       } else {
         uint8_t index = raw[kind == kImage ? size_t(y) * width + x : size_t(x) * height + y];
-        expected = index == 0 && opaqueZero == 0 ? 0 : PaletteWord(index);
+        expected = index == 0 && opaqueZero == 0 ? 0 : fuzz::TestPaletteWord(index);
       }
       FUZZ_CHECK(picture->Pixel(x, y) == expected);
     }

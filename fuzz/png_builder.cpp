@@ -23,6 +23,11 @@ constexpr Layout kLayouts[] = {{0, 1, 1}, {0, 2, 1},  {0, 4, 1},  {0, 8, 1}, {0,
 constexpr uint32_t kPasses[8][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}, {0, 0, 1, 1}};
 
+uint32_t BigEndianAt(const ByteBuffer& bytes, size_t at) {
+  return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
+         bytes[at + 3];
+}
+
 void PutBigEndian(ByteBuffer& out, uint32_t value) {
   for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(value >> (24 - 8 * k)));
 }
@@ -151,6 +156,19 @@ ByteBuffer PngMaker::File(bool interlaced) const {
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", {});
   return png;
+}
+
+// Chunks after the signature: length, type, data, CRC of type and data.
+ByteBuffer WithRightChecksums(ByteBuffer bytes) {
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    uint32_t length = BigEndianAt(bytes, at);
+    if (length > bytes.size() - at - 12) break;
+    size_t end = at + 8 + length;
+    uint32_t crc = static_cast<uint32_t>(crc32(0, bytes.data() + at + 4, length + 4));
+    for (int k = 0; k < 4; ++k) bytes[end + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    at = end + 4;
+  }
+  return bytes;
 }
 
 }  // namespace fuzz

@@ -34,4 +34,8 @@ class PngMaker {
   platform::ByteBuffer filters_;            // filter type of the k-th row written, repeated
 };
 
+// The file with the CRC of every whole chunk made right, so that mutations of a PNG file reach
+// past the checksum test.
+platform::ByteBuffer WithRightChecksums(platform::ByteBuffer bytes);
+
 }  // namespace fuzz

@@ -1,10 +1,8 @@
 // PNG decoding into a pixel buffer; what decodes must read back pixel by pixel and survive
 // encoding and decoding again unchanged. An input that starts like a PNG file is decoded as it
-// is and, when its chunk checksums are wrong, once more with them made right, so mutations reach
-// past the checksum test. Any other input makes a valid PNG of any layout (png_builder.h), which
-// must decode to its size and format, interlaced or not, to the same samples.
-#include <zlib.h>
-
+// is and, when its chunk checksums are wrong, once more with them made right (png_builder.h). Any
+// other input makes a valid PNG of any layout (png_builder.h), which must decode to its size and
+// format, interlaced or not, to the same samples.
 #include <cstdio>
 #include <string>
 
@@ -17,24 +15,6 @@ using platform::PixelBuffer;
 using platform::PixelFormat;
 
 namespace {
-
-uint32_t BigEndianAt(const ByteBuffer& bytes, size_t at) {
-  return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
-         bytes[at + 3];
-}
-
-// Chunks after the signature: length, type, data, CRC of type and data.
-ByteBuffer WithRightChecksums(ByteBuffer bytes) {
-  for (size_t at = 8; at + 12 <= bytes.size();) {
-    uint32_t length = BigEndianAt(bytes, at);
-    if (length > bytes.size() - at - 12) break;
-    size_t end = at + 8 + length;
-    uint32_t crc = static_cast<uint32_t>(crc32(0, bytes.data() + at + 4, length + 4));
-    for (int k = 0; k < 4; ++k) bytes[end + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-    at = end + 4;
-  }
-  return bytes;
-}
 
 // Returns whether the bytes decoded, else why not.
 bool CheckDecode(const ByteBuffer& bytes, std::string& error) {
@@ -105,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   ByteBuffer bytes(data, data + size);
   CheckDecode(bytes, error);
-  ByteBuffer repaired = WithRightChecksums(bytes);
+  ByteBuffer repaired = fuzz::WithRightChecksums(bytes);
   if (repaired != bytes) CheckDecode(repaired, error);
   return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (only the libraries and fuzz/) and runs each one, all
-# at once, for a bounded time from a temporary copy of its seed corpus fuzz/corpus/<target>/.
+# Builds the libFuzzer targets with clang (only the libraries and fuzz/) and runs each one, as
+# many at once as there are cores, for a bounded time from a temporary copy of its seed corpus
+# fuzz/corpus/<target>/.
 # A crash, a hang, a leak or a sanitizer report fails the run; the input that caused it is kept
 # in <build-dir>/findings/<target>/.
 # Usage: scripts/fuzz.sh [build-dir]. Environment: FUZZ_SECONDS (per target, default 30),
@@ -33,34 +34,50 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 names=()
-pids=()
 for binary in "$build"/fuzz/*; do
   [ -f "$binary" ] && [ -x "$binary" ] || continue
   name=$(basename "$binary")
-  seeds=$root/fuzz/corpus/$name
-  if [ ! -d "$seeds" ]; then
-    echo "fuzz: $name has no seed corpus $seeds"
+  if [ ! -d "$root/fuzz/corpus/$name" ]; then
+    echo "fuzz: $name has no seed corpus $root/fuzz/corpus/$name"
     exit 1
   fi
-  mkdir -p "$work/$name/artifacts" "$work/$name/tmp"
-  cp -r "$seeds" "$work/$name/corpus"
-  TMPDIR=$work/$name/tmp "$binary" "$work/$name/corpus" -max_total_time="$seconds" \
-    -timeout="$timeout" -artifact_prefix="$work/$name/artifacts/" -print_final_stats=1 \
-    >"$work/$name/log" 2>&1 &
   names+=("$name")
-  pids+=($!)
 done
 if [ ${#names[@]} -eq 0 ]; then
   echo "fuzz: no targets built in $build/fuzz"
   exit 1
 fi
 
+start() {
+  local name=$1
+  mkdir -p "$work/$name/artifacts" "$work/$name/tmp"
+  cp -r "$root/fuzz/corpus/$name" "$work/$name/corpus"
+  TMPDIR=$work/$name/tmp "$build/fuzz/$name" "$work/$name/corpus" -max_total_time="$seconds" \
+    -timeout="$timeout" -artifact_prefix="$work/$name/artifacts/" -print_final_stats=1 \
+    >"$work/$name/log" 2>&1
+}
+
+# One target a core: with more targets than cores they run in batches, so each gets its time.
+cores=$(nproc)
+statuses=()
+for ((first = 0; first < ${#names[@]}; first += cores)); do
+  pids=()
+  for ((i = first; i < first + cores && i < ${#names[@]}; ++i)); do
+    start "${names[$i]}" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    status=0
+    wait "$pid" || status=$?
+    statuses+=("$status")
+  done
+done
+
 failed=0
 rm -rf "$build/findings"
 for i in "${!names[@]}"; do
   name=${names[$i]}
-  status=0
-  wait "${pids[$i]}" || status=$?
+  status=${statuses[$i]}
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name/log" | grep -o '[0-9]*$' || true)
   if [ "$status" -eq 0 ] && [ -z "$(ls -A "$work/$name/artifacts")" ]; then
     echo "fuzz: $name passed (${runs:-?} inputs in ${seconds}s)"
