@@ -1,19 +1,53 @@
 #include "support/temp_dir.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void RemoveTree(const fs::path& path) {
+  std::error_code ec;
+  // Tests may leave read-only folders behind; give the owner the right to clean up.
+  for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  fs::remove_all(path, ec);
+}
+
+// Folders still alive when the process ends through exit() (a death test's child ends so, and
+// skips the destructors on its stack) are removed at exit, but only by the process that made
+// them: a forked child must not take its parent's folders.
+struct LiveFolders {
+  pid_t owner = getpid();
+  std::set<fs::path> paths;
+  ~LiveFolders() {
+    if (getpid() != owner) return;
+    for (const fs::path& path : paths) RemoveTree(path);
+  }
+};
+
+LiveFolders& Live() {
+  static LiveFolders live;
+  return live;
+}
+
+}  // namespace
+
 TempDir::TempDir(bool enter) : entered_(enter) {
   std::string pattern = (fs::temp_directory_path() / "marrowick-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+  Live().paths.insert(path_);
   if (entered_) {
     previous_ = fs::current_path();
     fs::current_path(path_);
@@ -23,12 +57,8 @@ TempDir::TempDir(bool enter) : entered_(enter) {
 TempDir::~TempDir() {
   std::error_code ec;
   if (entered_) fs::current_path(previous_, ec);
-  // Tests may leave read-only folders behind; give the owner the right to clean up.
-  for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::end(it);
-       it.increment(ec)) {
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  }
-  fs::remove_all(path_, ec);
+  RemoveTree(path_);
+  Live().paths.erase(path_);
 }
 
 void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
