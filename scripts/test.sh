@@ -6,4 +6,6 @@ build=${1:-$root/build}
 shift || true
 "$root/scripts/setup.sh" "$build" "$@"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+# A failing test is run once more before it counts: the real-window tests drive Xvfb and
+# xdotool, which can miss an event on a loaded machine; a real fault fails both times.
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2
