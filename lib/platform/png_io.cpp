@@ -2,8 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -46,10 +49,25 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushMemory(png_structp) {}
 
+// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
+// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
+constexpr size_t kUpFront = size_t{64} << 20;
+
+// Makes room for `size` elements; false when memory runs out.
+template <typename T>
+bool Grow(std::vector<T>& items, size_t size) noexcept {
+  try {
+    items.resize(size);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // Runs the decode with the libpng structs owned here; setjmp stays in this frame. Everything
 // that changes after setjmp lives in the caller, so a longjmp leaves it in a known state.
-bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>& rows,
-            std::string& message) {
+bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<uint8_t>& samples,
+            std::vector<png_bytep>& rows, std::string& message) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     message = "not a PNG file";
     return false;
@@ -73,7 +91,7 @@ bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>
   png_set_expand(png);
   png_set_scale_16(png);
   if (!(colour & PNG_COLOR_MASK_COLOR) && alpha) png_set_gray_to_rgb(png);
-  png_set_interlace_handling(png);
+  int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   int channels = png_get_channels(png, info);
   PixelFormat format = channels == 1 ? PixelFormat::kGrey
@@ -84,12 +102,24 @@ bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>
   if (raw > uint64_t{bytes.size()} * kMaxDeflateRatio) {
     png_error(png, "its size is larger than its data can hold");
   }
-  result = PixelBuffer(static_cast<int>(width), static_cast<int>(height), format);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = result.Row(static_cast<int>(y));
-  png_read_image(png, rows.data());
+  const size_t rowBytes = size_t{width} * static_cast<size_t>(channels);
+  const size_t total = rowBytes * height;
+  if (passes == 1) {
+    samples.reserve(std::min(total, kUpFront));
+    for (png_uint_32 y = 0; y < height; ++y) {
+      if (!Grow(samples, samples.size() + rowBytes)) png_error(png, "too large to hold");
+      png_read_row(png, samples.data() + samples.size() - rowBytes, nullptr);
+    }
+  } else {
+    // Every pass writes into rows all over the picture, so it is held whole from the start.
+    if (!Grow(samples, total) || !Grow(rows, height)) png_error(png, "too large to hold");
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = samples.data() + y * rowBytes;
+    png_read_image(png, rows.data());
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
+  result =
+      PixelBuffer(static_cast<int>(width), static_cast<int>(height), format, std::move(samples));
   return true;
 }
 
@@ -125,9 +155,10 @@ bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteB
 
 std::optional<PixelBuffer> DecodePngBytes(const ByteBuffer& bytes, std::string* error) {
   PixelBuffer result;
+  std::vector<uint8_t> samples;
   std::vector<png_bytep> rows;
   std::string message;
-  if (Decode(bytes, result, rows, message)) return result;
+  if (Decode(bytes, result, samples, rows, message)) return result;
   if (error) *error = message;
   return std::nullopt;
 }
