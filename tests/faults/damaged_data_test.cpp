@@ -131,20 +131,22 @@ std::string Chunk(const char* type, const std::string& data) {
   return be(static_cast<uint32_t>(data.size())) + body + be(static_cast<uint32_t>(crc));
 }
 
-// An RGBA picture of 20,000 x 20,000 whose image data holds `rows` rows of noise, then ends.
-// Noise does not compress, so many rows make a file big enough to hold the whole picture.
-std::vector<uint8_t> TruncatedPng(int rows) {
+// An RGBA picture of 20,000 x 20,000 whose image data holds `rows` rows of noise, then ends;
+// interlaced, they are rows of its first pass, an eighth as wide. Noise does not compress, so
+// many rows make a file big enough to hold the whole picture.
+std::vector<uint8_t> TruncatedPng(int rows, bool interlaced) {
   const uint32_t side = 20000;
   std::string header;
   for (uint32_t v : {side, side}) {
     header += {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
   }
-  header += {8, 6, 0, 0, 0};
+  header += {8, 6, 0, 0, static_cast<char>(interlaced)};
+  const uint32_t rowWidth = interlaced ? side / 8 : side;
   std::mt19937 noise(7);
   std::string raw;
   for (int y = 0; y < rows; ++y) {
     raw += '\0';
-    for (uint32_t x = 0; x < side * 4; ++x) raw += static_cast<char>(noise());
+    for (uint32_t x = 0; x < rowWidth * 4; ++x) raw += static_cast<char>(noise());
   }
   std::string packed(compressBound(raw.size()), '\0');
   uLongf packedSize = packed.size();
@@ -160,14 +162,16 @@ TEST(DamagedData, AHugeTruncatedPictureIsRefusedAndKeptWhole) {
   struct Picture {
     const char* what;
     int rows;
+    bool interlaced;
     const char* reason;  // the decoder's
   };
   const Picture pictures[] = {
-      {"a small file", 2, "its size is larger than its data can hold"},
-      {"a file that could hold the picture", 19, "Not enough image data"},
+      {"a small file", 2, false, "its size is larger than its data can hold"},
+      {"a file that could hold the picture", 19, false, "Not enough image data"},
+      {"an interlaced file that could hold the picture", 152, true, "Not enough image data"},
   };
   for (const Picture& picture : pictures) {
-    const std::vector<uint8_t> png = TruncatedPng(picture.rows);
+    const std::vector<uint8_t> png = TruncatedPng(picture.rows, picture.interlaced);
     auto replace = [&png](const FaultPack& p) { p.Write(kTrooPng, png); };
     const std::string cannotRead = std::string("Error: Could not read '") + kTrooPicture + "'.";
     const Fault faults[] = {
