@@ -1,6 +1,7 @@
 #include "fault_pack.h"
 
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "platform/pixels.h"
 #include "platform/png_io.h"
@@ -21,9 +21,6 @@ namespace faults_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> kPrograms = {"assetdump", "canvasfit", "pngflip", "pngshrink",
-                                            "romcarve",  "texshrink", "hexpeek"};
 
 // Far above what the sample pack needs, far below a picture of gigabytes.
 constexpr rlim_t kAddressSpace = rlim_t{1} << 30;
@@ -121,6 +118,12 @@ bool HasLine(const RunResult& run, const std::string& line) {
   return false;
 }
 
+// Only the programs a case runs: sanitizer builds make them large.
+std::vector<std::string> ProgramsFor(const std::string& program, bool pictures) {
+  if (pictures && program != "assetdump") return {program, "assetdump"};
+  return {program};
+}
+
 }  // namespace
 
 Tree Snapshot(const testing_support::TempDir& folder) {
@@ -137,7 +140,8 @@ Tree Snapshot(const testing_support::TempDir& folder) {
   return tree;
 }
 
-FaultPack::FaultPack(bool pictures) : PackFolder(kPrograms) {
+FaultPack::FaultPack(const std::string& program, bool pictures)
+    : PackFolder(ProgramsFor(program, pictures)) {
   std::string command =
       std::string("'") + MAKE_SAMPLE_PACK + "' '" + Path().string() + "' > /dev/null";
   if (std::system(command.c_str()) != 0) ADD_FAILURE() << "make_sample_pack failed";
@@ -182,7 +186,7 @@ std::optional<RunResult> RunWith(Runner runner, const FaultPack& pack, const std
 
 bool Check(const Fault& fault, Runner runner) {
   SCOPED_TRACE(std::string(fault.program) + ": " + fault.what);
-  FaultPack pack(fault.pictures);
+  FaultPack pack(fault.program, fault.pictures);
   fault.layout(pack);
   const Tree before = Snapshot(pack);
   std::optional<RunResult> run = RunWith(runner, pack, fault.program, fault.args);
@@ -192,9 +196,8 @@ bool Check(const Fault& fault, Runner runner) {
   EXPECT_EQ(run->status, fault.status) << run->out << run->err;
   EXPECT_TRUE(HasLine(*run, fault.line)) << "no line \"" << fault.line << "\" in:\n"
                                          << run->out << run->err;
-  const std::regex mayChange(fault.mayChange);
   for (const auto& [path, bytes] : before) {
-    if (path != fault.kept && std::regex_match(path, mayChange)) continue;
+    if (path != fault.kept && fnmatch(fault.mayChange.c_str(), path.c_str(), 0) == 0) continue;
     auto now = after.find(path);
     if (now == after.end()) {
       ADD_FAILURE() << path << " is gone";

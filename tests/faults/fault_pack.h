@@ -22,10 +22,10 @@ using testing_support::RunResult;
 using Tree = std::map<std::string, std::string>;
 Tree Snapshot(const testing_support::TempDir& folder);
 
-// Every program of the pack and the sample pack; with `pictures`, assetdump has converted it.
+// The program and the sample pack; with `pictures`, assetdump has converted it.
 class FaultPack : public testing_support::PackFolder {
  public:
-  explicit FaultPack(bool pictures);
+  FaultPack(const std::string& program, bool pictures);
 
   // The file at `relative` replaced by a folder of that name.
   void FolderInPlace(const std::string& relative) const;
@@ -54,7 +54,7 @@ struct Fault {
   std::function<void(const FaultPack& pack)> layout;  // what is broken
   int status;
   std::string line;       // a line that must appear on standard output or standard error
-  std::string mayChange;  // regular expression over the paths the program is meant to write
+  std::string mayChange;  // shell pattern (fnmatch) of the paths the program is meant to write
   std::string kept = "";  // a file that must stay whole even so
 };
 
@@ -64,12 +64,12 @@ struct Fault {
 bool Check(const Fault& fault, Runner runner = Runner::kPlain);
 
 // The pack's paths the programs write.
-inline const char* const kAssetdumpWrites = R"(decompile/png/.*\.PNG)";
-inline const char* const kPngshrinkWrites = R"(decompile/png/.*\.X[2-8]\.PNG)";
-inline const char* const kTexshrinkWrites = R"(recompile/.*\.X[2-8]\.D2T)";
-inline const char* const kCanvasfitWrites = R"(decompile/png/SPRITE/[^/]*\.X1\.PNG)";
-inline const char* const kPngflipWrites = R"(.*-M\.PNG)";
-inline const char* const kRomcarveWrites = R"(bin/[^/]*\.TXT)";
+inline const char* const kAssetdumpWrites = "decompile/png/*.PNG";
+inline const char* const kPngshrinkWrites = "decompile/png/*.X[2-8].PNG";
+inline const char* const kTexshrinkWrites = "recompile/*.X[2-8].D2T";
+inline const char* const kCanvasfitWrites = "decompile/png/SPRITE/*.X1.PNG";
+inline const char* const kPngflipWrites = "*-M.PNG";
+inline const char* const kRomcarveWrites = "bin/*.TXT";
 
 inline const char* const kTrooPicture = "decompile\\png\\SPRITE\\TROOA1.X1.PNG";
 
