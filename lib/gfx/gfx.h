@@ -28,7 +28,12 @@ enum class PictureResult {
   kCannotRead,   // the input is missing or not a decodable PNG
   kCannotWrite,  // the result could not be written whole; an old file keeps its bytes
   kNoCanvas,     // a canvas width or height below 1
+  kHugeCanvas,   // a canvas of more than kMaxCanvasPixels
 };
+
+// Sprite canvases are a few hundred pixels a side; a size far beyond that comes from a damaged
+// level header, and building it would take gigabytes.
+inline constexpr int64_t kMaxCanvasPixels = int64_t{1} << 26;
 
 }  // namespace gfx
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <new>
 #include <optional>
-#include <stdexcept>
 
 #include "gfx/gfx.h"
 #include "platform/console.h"
@@ -49,13 +48,12 @@ gfx::PictureResult GFX::PNGResizeCanvas(const std::string& inputPath, const std:
     return PictureResult::kSameSize;
   }
   if (width < 1 || height < 1) return PictureResult::kNoCanvas;
+  if (int64_t{width} * height > gfx::kMaxCanvasPixels) return PictureResult::kHugeCanvas;
   platform::PixelBuffer canvas;
   try {
     canvas = platform::PixelBuffer(width, height, platform::PixelFormat::kRgba);
   } catch (const std::bad_alloc&) {
-    return PictureResult::kCannotWrite;  // a canvas too large to hold
-  } catch (const std::length_error&) {
-    return PictureResult::kCannotWrite;
+    return PictureResult::kCannotWrite;  // memory ran short even so
   }
   canvas.Fill(static_cast<uint32_t>(RGBA_GetRGB(255, 255, 255, 0)));
 

@@ -1,5 +1,7 @@
 #include "platform/pixels.h"
 
+#include <utility>
+
 namespace platform {
 
 int ChannelCount(PixelFormat format) {
@@ -19,6 +21,9 @@ PixelBuffer::PixelBuffer(int width, int height, PixelFormat format)
       height_(height),
       format_(format),
       samples_(static_cast<size_t>(width) * height * ChannelCount(format), 0) {}
+
+PixelBuffer::PixelBuffer(int width, int height, PixelFormat format, std::vector<uint8_t> samples)
+    : width_(width), height_(height), format_(format), samples_(std::move(samples)) {}
 
 uint32_t PixelBuffer::Pixel(int x, int y) const {
   const uint8_t* p = Row(y) + static_cast<size_t>(x) * Channels();

@@ -16,6 +16,9 @@ class PixelBuffer {
  public:
   PixelBuffer() = default;
   PixelBuffer(int width, int height, PixelFormat format);  // every sample 0
+  // Takes samples already laid out row after row; their count must be width x height x
+  // channels.
+  PixelBuffer(int width, int height, PixelFormat format, std::vector<uint8_t> samples);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

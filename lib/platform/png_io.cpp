@@ -2,18 +2,19 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "platform/files.h"
 
 namespace platform {
 namespace {
 
-// Deflate never packs more than about 1032 bytes into one, so a picture whose image data would
-// inflate to more than that many times its file is damaged; refusing it early spares a huge
-// allocation. The data is packed samples (a palette index may be one bit), so the bound is on
-// them, not on the 8-bit samples they expand to.
+// Deflate never packs more than about 1032 bytes into one, so a picture that declares more
+// pixels than its file could carry is damaged; refusing it early spares a huge allocation.
 constexpr uint64_t kMaxDeflateRatio = 1100;
 
 struct Failure {
@@ -48,10 +49,26 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushMemory(png_structp) {}
 
-// Runs the decode with the libpng structs owned here; setjmp stays in this frame. Everything
-// that changes after setjmp lives in the caller, so a longjmp leaves it in a known state.
-bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>& rows,
-            std::string& message) {
+// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
+// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
+constexpr size_t kUpFront = size_t{64} << 20;
+
+// Makes room for `size` elements; false when memory runs out.
+template <typename T>
+bool Grow(std::vector<T>& items, size_t size) noexcept {
+  try {
+    items.resize(size);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Runs `read` between png_read_info and png_read_end with the libpng structs owned here;
+// setjmp stays in this frame. `read` keeps only plain values in its own frame, and whatever it
+// changes lives with the caller, so a longjmp out of it leaves everything in a known state.
+template <typename Read>
+bool WithReader(const ByteBuffer& bytes, std::string& message, Read read) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     message = "not a PNG file";
     return false;
@@ -68,33 +85,78 @@ bool Decode(const ByteBuffer& bytes, PixelBuffer& result, std::vector<png_bytep>
   }
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_read_info(png, info);
-  png_uint_32 width = png_get_image_width(png, info);
-  png_uint_32 height = png_get_image_height(png, info);
-  int colour = png_get_color_type(png, info);
-  // At least a filter byte a row and every pixel's bits, interlaced or not.
-  uint64_t inflated = height + uint64_t{width} * height * png_get_channels(png, info) *
-                                   png_get_bit_depth(png, info) / 8;
-  if (inflated > uint64_t{bytes.size()} * kMaxDeflateRatio) {
-    png_error(png, "its size is larger than its data can hold");
-  }
-  bool alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
-  png_set_expand(png);
-  png_set_scale_16(png);
-  if (!(colour & PNG_COLOR_MASK_COLOR) && alpha) png_set_gray_to_rgb(png);
-  png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  int channels = png_get_channels(png, info);
-  PixelFormat format = channels == 1 ? PixelFormat::kGrey
-                       : channels == 3 ? PixelFormat::kRgb
-                                       : PixelFormat::kRgba;
-  if (channels != 1 && channels != 3 && channels != 4) png_error(png, "unexpected layout");
-  result = PixelBuffer(static_cast<int>(width), static_cast<int>(height), format);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = result.Row(static_cast<int>(y));
-  png_read_image(png, rows.data());
+  read(png, info);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
+}
+
+// Reads every row of every pass into one scratch row, keeping nothing: whether the data is all
+// there, without holding the picture.
+bool ReadThrough(const ByteBuffer& bytes, std::vector<uint8_t>& scratch, std::string& message) {
+  return WithReader(bytes, message, [&scratch](png_structp png, png_infop info) {
+    int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (!Grow(scratch, png_get_rowbytes(png, info))) png_error(png, "too large to hold");
+    png_uint_32 height = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, scratch.data(), nullptr);
+    }
+  });
+}
+
+// What a decode changes, kept outside the frames a longjmp leaves.
+struct DecodeState {
+  PixelBuffer result;
+  std::vector<uint8_t> samples;
+  std::vector<png_bytep> rows;
+  std::string throughMessage;
+};
+
+bool Decode(const ByteBuffer& bytes, DecodeState& state, std::string& message) {
+  return WithReader(bytes, message, [&bytes, &state](png_structp png, png_infop info) {
+    png_uint_32 width = png_get_image_width(png, info);
+    png_uint_32 height = png_get_image_height(png, info);
+    int colour = png_get_color_type(png, info);
+    // At least a filter byte a row and every pixel's bits, interlaced or not.
+    uint64_t inflated = height + uint64_t{width} * height * png_get_channels(png, info) *
+                                     png_get_bit_depth(png, info) / 8;
+    if (inflated > uint64_t{bytes.size()} * kMaxDeflateRatio) {
+      png_error(png, "its size is larger than its data can hold");
+    }
+    bool alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if (!(colour & PNG_COLOR_MASK_COLOR) && alpha) png_set_gray_to_rgb(png);
+    int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    int channels = png_get_channels(png, info);
+    PixelFormat format = channels == 1 ? PixelFormat::kGrey
+                         : channels == 3 ? PixelFormat::kRgb
+                                         : PixelFormat::kRgba;
+    if (channels != 1 && channels != 3 && channels != 4) png_error(png, "unexpected layout");
+    const size_t rowBytes = size_t{width} * static_cast<size_t>(channels);
+    const size_t total = rowBytes * height;
+    std::vector<uint8_t>& samples = state.samples;
+    if (passes == 1) {
+      samples.reserve(std::min(total, kUpFront));
+      for (png_uint_32 y = 0; y < height; ++y) {
+        if (!Grow(samples, samples.size() + rowBytes)) png_error(png, "too large to hold");
+        png_read_row(png, samples.data() + samples.size() - rowBytes, nullptr);
+      }
+    } else {
+      // Every pass writes into rows all over the picture, so it is held whole from the start;
+      // a large one is read through first, to learn that its data is there.
+      if (total > kUpFront && !ReadThrough(bytes, samples, state.throughMessage)) {
+        png_error(png, state.throughMessage.c_str());
+      }
+      if (!Grow(samples, total) || !Grow(state.rows, height)) png_error(png, "too large to hold");
+      for (png_uint_32 y = 0; y < height; ++y) state.rows[y] = samples.data() + y * rowBytes;
+      png_read_image(png, state.rows.data());
+    }
+    state.result =
+        PixelBuffer(static_cast<int>(width), static_cast<int>(height), format, std::move(samples));
+  });
 }
 
 bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteBuffer& out) {
@@ -114,7 +176,7 @@ bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteB
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 5);
   // Unfiltered rows: on palette-converted game art they are both smaller and faster than
-  // libpng's adaptive filtering (bench/png_filter measures it).
+  // libpng's adaptive filtering (bench/convert measures it).
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
   rows.resize(pixels.Height());
@@ -128,10 +190,9 @@ bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteB
 }  // namespace
 
 std::optional<PixelBuffer> DecodePngBytes(const ByteBuffer& bytes, std::string* error) {
-  PixelBuffer result;
-  std::vector<png_bytep> rows;
+  DecodeState state;
   std::string message;
-  if (Decode(bytes, result, rows, message)) return result;
+  if (Decode(bytes, state, message)) return std::move(state.result);
   if (error) *error = message;
   return std::nullopt;
 }

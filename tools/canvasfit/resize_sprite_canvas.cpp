@@ -76,6 +76,10 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
       return problems.Report("'" + levelHeader + "' gives the canvas " + IntToText(size.width) +
                              "x" + IntToText(size.height) +
                              "; a canvas needs a width and height of at least 1.");
+    case gfx::PictureResult::kHugeCanvas:
+      return problems.Report("'" + levelHeader + "' gives the canvas " + IntToText(size.width) +
+                             "x" + IntToText(size.height) + "; a canvas may hold at most " +
+                             IntToText(gfx::kMaxCanvasPixels) + " pixels.");
     case gfx::PictureResult::kCannotWrite:
       return problems.ReportWriteFailure(picture);
   }
