@@ -16,20 +16,29 @@ std::optional<LevelHeader> ParseLevelHeader(const platform::ByteBuffer& bytes) {
   return header;
 }
 
-std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem) {
+std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem,
+                                           LevelHeaderFault* fault) {
+  auto fail = [&](LevelHeaderFault why, std::string text) -> std::optional<LevelHeader> {
+    if (fault) *fault = why;
+    problem = std::move(text);
+    return std::nullopt;
+  };
   platform::PathKind kind = platform::GetPathKind(path);
+  if (kind == platform::PathKind::kMissing) {
+    return fail(LevelHeaderFault::kMissing, "Level header '" + path + "' is missing.");
+  }
   std::optional<platform::ByteBuffer> bytes =
       kind == platform::PathKind::kFile ? platform::ReadWholeFile(path) : std::nullopt;
   if (!bytes) {
-    problem = kind == platform::PathKind::kMissing ? "Level header '" + path + "' is missing."
-                                                   : "Level header '" + path + "' cannot be read.";
-    return std::nullopt;
+    return fail(kind == platform::PathKind::kFile ? LevelHeaderFault::kUnreadable
+                                                  : LevelHeaderFault::kNotAFile,
+                "Level header '" + path + "' cannot be read.");
   }
   std::optional<LevelHeader> header = ParseLevelHeader(*bytes);
   if (!header) {
-    problem = "'" + path + "' holds " + platform::IntToText(static_cast<int64_t>(bytes->size())) +
-              " bytes; a level header needs " + platform::IntToText(kLevelHeaderSize) + ".";
-    return std::nullopt;
+    return fail(LevelHeaderFault::kTooShort,
+                "'" + path + "' holds " + platform::IntToText(static_cast<int64_t>(bytes->size())) +
+                    " bytes; a level header needs " + platform::IntToText(kLevelHeaderSize) + ".");
   }
   return header;
 }

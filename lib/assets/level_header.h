@@ -27,9 +27,14 @@ struct LevelHeader {
 // The two fields of a header's bytes; nothing when there are fewer than 12.
 std::optional<LevelHeader> ParseLevelHeader(const platform::ByteBuffer& bytes);
 
+// Why a level header gave no sizes.
+enum class LevelHeaderFault { kMissing, kNotAFile, kUnreadable, kTooShort };
+
 // Nothing when the header is missing, unreadable or shorter than 12 bytes; `problem` then says
-// which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12.").
-std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem);
+// which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12."),
+// and `fault`, when given, tells it to a caller that treats the cases apart.
+std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem,
+                                           LevelHeaderFault* fault = nullptr);
 
 // The 12 bytes of a level header (bytes 0-3 zero), for the tools that make raw graphics.
 std::vector<uint8_t> LevelHeaderBytes(int32_t width, int32_t height);

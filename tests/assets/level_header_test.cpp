@@ -71,18 +71,29 @@ TEST(LevelHeader, MissingShortOrFolderHeadersNameTheFile) {
   dir.Write("decompile/SPRITE/SEVEN.H", Header(1, 1, 7));
   dir.Write("decompile/SPRITE/ELEVEN.H", Header(1, 1, 11));  // height readable, width not
   dir.MakeFolder("decompile/SPRITE/DIR.H");
-  const std::pair<const char*, const char*> cases[] = {
-      {"decompile\\SPRITE\\SEVEN.H",
-       "'decompile\\SPRITE\\SEVEN.H' holds 7 bytes; a level header needs 12."},
-      {"decompile\\SPRITE\\ELEVEN.H",
-       "'decompile\\SPRITE\\ELEVEN.H' holds 11 bytes; a level header needs 12."},
-      {"decompile\\SPRITE\\NONE.H", "Level header 'decompile\\SPRITE\\NONE.H' is missing."},
-      {"decompile\\SPRITE\\DIR.H", "Level header 'decompile\\SPRITE\\DIR.H' cannot be read."},
+  struct Case {
+    const char* path;
+    const char* problem;
+    LevelHeaderFault fault;
   };
-  for (const auto& [path, expected] : cases) {
+  const Case cases[] = {
+      {"decompile\\SPRITE\\SEVEN.H",
+       "'decompile\\SPRITE\\SEVEN.H' holds 7 bytes; a level header needs 12.",
+       LevelHeaderFault::kTooShort},
+      {"decompile\\SPRITE\\ELEVEN.H",
+       "'decompile\\SPRITE\\ELEVEN.H' holds 11 bytes; a level header needs 12.",
+       LevelHeaderFault::kTooShort},
+      {"decompile\\SPRITE\\NONE.H", "Level header 'decompile\\SPRITE\\NONE.H' is missing.",
+       LevelHeaderFault::kMissing},
+      {"decompile\\SPRITE\\DIR.H", "Level header 'decompile\\SPRITE\\DIR.H' cannot be read.",
+       LevelHeaderFault::kNotAFile},
+  };
+  for (const Case& c : cases) {
     std::string problem;
-    EXPECT_FALSE(ReadLevelHeader(path, problem)) << path;
-    EXPECT_EQ(problem, expected);
+    LevelHeaderFault fault = LevelHeaderFault::kUnreadable;
+    EXPECT_FALSE(ReadLevelHeader(c.path, problem, &fault)) << c.path;
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(fault, c.fault) << c.path;
   }
 }
 

@@ -20,13 +20,14 @@ enum class HeaderState { kRead, kAbsent, kUnreadable };
 // to decompile again. One that is there but cannot be read is a problem of the batch.
 HeaderState LoadCanvasSize(const std::string& path, assets::LevelHeader& size,
                            std::string& problem) {
-  if (platform::GetPathKind(path) != platform::PathKind::kFile) return HeaderState::kAbsent;
-  std::optional<assets::LevelHeader> header = assets::ReadLevelHeader(path, problem);
+  assets::LevelHeaderFault fault;
+  std::optional<assets::LevelHeader> header = assets::ReadLevelHeader(path, problem, &fault);
   if (header) {
     size = *header;
     return HeaderState::kRead;
   }
-  return platform::ReadWholeFile(path) ? HeaderState::kAbsent : HeaderState::kUnreadable;
+  return fault == assets::LevelHeaderFault::kUnreadable ? HeaderState::kUnreadable
+                                                        : HeaderState::kAbsent;
 }
 
 }  // namespace
