@@ -46,8 +46,9 @@ std::vector<uint8_t> Art(int w, int h, std::mt19937& rng) {
 }
 
 void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // Each run starts from an empty picture folder, so every run creates its files anew.
@@ -78,7 +79,8 @@ int main() {
   fs::create_directories(root / "png");
   fs::current_path(root);
   std::vector<uint8_t> palette;
-  for (int i = 0; i < 256; ++i) palette.insert(palette.end(), {uint8_t(i), uint8_t(i * 3), uint8_t(255 - i)});
+  for (int i = 0; i < 256; ++i)
+    palette.insert(palette.end(), {uint8_t(i), uint8_t(i * 3), uint8_t(255 - i)});
   Write(root / "palette.D2P", palette);
   GFX::TavLoadPalette("palette.D2P");
 
@@ -94,8 +96,10 @@ int main() {
       for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
           uint8_t i = art[static_cast<size_t>(x) * h + y];
-          pixels.SetPixel(x, y, i == 0 ? 0 : 0xFF000000u | uint32_t(palette[3 * i]) << 16 |
-                                                 uint32_t(palette[3 * i + 1]) << 8 | palette[3 * i + 2]);
+          pixels.SetPixel(x, y,
+                          i == 0 ? 0
+                                 : 0xFF000000u | uint32_t(palette[3 * i]) << 16 |
+                                       uint32_t(palette[3 * i + 1]) << 8 | palette[3 * i + 2]);
         }
       }
       levels.push_back({"raw\\" + name + ".D2T", "png\\" + name + ".PNG", w, h, std::move(pixels)});
@@ -113,18 +117,24 @@ int main() {
       bench::LibpngWrite(path, l.pixels, PNG_FILTER_NONE);
     }
   });
-  std::printf("TavConvertTexture: %zu pictures, ours %.3f s, libpng floor %.3f s, ratio %.3f (target <= 1.15)\n",
-              levels.size(), ours, floor, ours / floor);
+  std::printf(
+      "TavConvertTexture: %zu pictures, ours %.3f s, libpng floor %.3f s, ratio %.3f (target <= "
+      "1.15)\n",
+      levels.size(), ours, floor, ours / floor);
 
   struct Filter {
     const char* name;
     int flags;
-  } filters[] = {{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB}, {"up", PNG_FILTER_UP},
-                 {"paeth", PNG_FILTER_PAETH}, {"adaptive (all)", PNG_ALL_FILTERS}};
+  } filters[] = {{"none", PNG_FILTER_NONE},
+                 {"sub", PNG_FILTER_SUB},
+                 {"up", PNG_FILTER_UP},
+                 {"paeth", PNG_FILTER_PAETH},
+                 {"adaptive (all)", PNG_ALL_FILTERS}};
   for (const Filter& filter : filters) {
     double t = BestOf(3, [&] {
       for (const Level& l : levels) {
-        bench::LibpngWrite((root / "png" / fs::path(l.png.substr(4))).string(), l.pixels, filter.flags);
+        bench::LibpngWrite((root / "png" / fs::path(l.png.substr(4))).string(), l.pixels,
+                           filter.flags);
       }
     });
     std::printf("filter %-15s %.3f s, %ju bytes\n", filter.name, t, FolderBytes(root / "png"));

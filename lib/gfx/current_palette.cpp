@@ -63,17 +63,23 @@ int GFX::TavLoadPalette(const std::string& path) {
   return 0;
 }
 
-int GFX::TavGetRed(int index) { return gfx::Channel(index, 0); }
-int GFX::TavGetGreen(int index) { return gfx::Channel(index, 1); }
-int GFX::TavGetBlue(int index) { return gfx::Channel(index, 2); }
+int GFX::TavGetRed(int index) {
+  return gfx::Channel(index, 0);
+}
+int GFX::TavGetGreen(int index) {
+  return gfx::Channel(index, 1);
+}
+int GFX::TavGetBlue(int index) {
+  return gfx::Channel(index, 2);
+}
 
 std::string GFX::TavGetColour(int index) {
   using platform::IntToText;
   const platform::ByteBuffer& bytes = gfx::CurrentPaletteBytes();
   int64_t capacity = static_cast<int64_t>(bytes.size()) / 3;
   if (index < 0 || index >= capacity) {
-    return "Index '" + IntToText(index) + "' is out of bounds! (Capacity is: " +
-           IntToText(capacity - 1) + ")";
+    return "Index '" + IntToText(index) +
+           "' is out of bounds! (Capacity is: " + IntToText(capacity - 1) + ")";
   }
   size_t at = static_cast<size_t>(index) * 3;
   return "Index " + IntToText(index) + ": " + IntToText(bytes[at]) + " : " +

@@ -57,15 +57,14 @@ struct GFX {
   static gfx::ConvertResult TavConvertImage(const std::string& rawPath, int width, int height,
                                             int opaqueZero, int save, const std::string& pngPath);
   static gfx::ConvertResult TavConvertTexture(const std::string& rawPath, int width, int height,
-                                              int opaqueZero, int save,
-                                              const std::string& pngPath);
+                                              int opaqueZero, int save, const std::string& pngPath);
   static gfx::ConvertResult TavConvertPalette(const std::string& palettePath, int save,
                                               const std::string& pngPath);
 
   // Pictures back to indexed files (png_to_indexed.cpp); true when the file was written whole.
   // False, and nothing written, for a missing or undecodable picture, a palette picture below
-  // 16 x 16, or a failed write. Image and texture match each pixel to the nearest current-palette entry
-  // among 1 to N - 1; index 0 is for transparent pixels (image: alpha <= 127, texture: 0).
+  // 16 x 16, or a failed write. Image and texture match each pixel to the nearest current-palette
+  // entry among 1 to N - 1; index 0 is for transparent pixels (image: alpha <= 127, texture: 0).
   static bool PNG2Palette(const std::string& picturePath, const std::string& palettePath);
   static bool PNG2Image(const std::string& picturePath, const std::string& outputPath);
   static bool PNG2Texture(const std::string& picturePath, const std::string& outputPath);

@@ -102,7 +102,8 @@ gfx::ConvertResult GFX::TavConvertTexture(const std::string& rawPath, int width,
 
 gfx::ConvertResult GFX::TavConvertPalette(const std::string& palettePath, int save,
                                           const std::string& pngPath) {
-  platform::ByteBuffer bytes = platform::ReadWholeFile(palettePath).value_or(platform::ByteBuffer{});
+  platform::ByteBuffer bytes =
+      platform::ReadWholeFile(palettePath).value_or(platform::ByteBuffer{});
   platform::ByteReader reader(bytes);
   platform::PixelBuffer picture(16, 16, platform::PixelFormat::kRgba);
   for (int row = 0; row < 16; ++row) {

@@ -40,8 +40,8 @@ uint8_t NearestEntry(const platform::ByteBuffer& palette, uint32_t word) {
   return static_cast<uint8_t>(chosen);  // a palette of more than 256 entries keeps the low bits
 }
 
-bool ToIndexed(const std::string& picturePath, const std::string& outputPath,
-                        bool columnMajor, int transparentAlphaMax) {
+bool ToIndexed(const std::string& picturePath, const std::string& outputPath, bool columnMajor,
+               int transparentAlphaMax) {
   std::optional<PixelBuffer> picture = platform::DecodePng(picturePath);
   if (!picture) return false;
   const platform::ByteBuffer& palette = CurrentPaletteBytes();
@@ -61,8 +61,7 @@ bool ToIndexed(const std::string& picturePath, const std::string& outputPath,
 }  // namespace
 }  // namespace gfx
 
-bool GFX::PNG2Palette(const std::string& picturePath,
-                                    const std::string& palettePath) {
+bool GFX::PNG2Palette(const std::string& picturePath, const std::string& palettePath) {
   std::optional<platform::PixelBuffer> picture = platform::DecodePng(picturePath);
   if (!picture || picture->Width() < gfx::kPaletteSide || picture->Height() < gfx::kPaletteSide) {
     return false;

@@ -16,6 +16,8 @@ void PrintErrorLine(const std::string& line) {
   std::fflush(stderr);
 }
 
-void PrintBanner() { PrintLine("Marrowick - https://marrowick.example.org"); }
+void PrintBanner() {
+  PrintLine("Marrowick - https://marrowick.example.org");
+}
 
 }  // namespace platform

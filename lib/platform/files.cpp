@@ -154,7 +154,8 @@ std::vector<std::string> SplitTextLines(const ByteBuffer& bytes) {
     }
   }
   // A last line without its end is read like any other.
-  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != 0) lines.push_back(DecodeLatin1(line));
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != 0)
+    lines.push_back(DecodeLatin1(line));
   return lines;
 }
 

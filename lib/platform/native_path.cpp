@@ -138,6 +138,8 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   return true;
 }
 
-size_t FolderScanCount() { return scans; }
+size_t FolderScanCount() {
+  return scans;
+}
 
 }  // namespace platform

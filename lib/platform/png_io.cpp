@@ -131,7 +131,7 @@ bool Decode(const ByteBuffer& bytes, DecodeState& state, std::string& message) {
     int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     int channels = png_get_channels(png, info);
-    PixelFormat format = channels == 1 ? PixelFormat::kGrey
+    PixelFormat format = channels == 1   ? PixelFormat::kGrey
                          : channels == 3 ? PixelFormat::kRgb
                                          : PixelFormat::kRgba;
     if (channels != 1 && channels != 3 && channels != 4) png_error(png, "unexpected layout");

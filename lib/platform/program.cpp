@@ -30,10 +30,16 @@ std::vector<std::string> StartUp(int argc, char** argv) {
   return std::vector<std::string>(argv, argv + argc);
 }
 
-void SetAppTitle(const std::string& title) { Title() = title; }
-const std::string& AppTitle() { return Title(); }
+void SetAppTitle(const std::string& title) {
+  Title() = title;
+}
+const std::string& AppTitle() {
+  return Title();
+}
 
-void SelectD3D7BackEnd(bool /*backBuffer*/) { d3d7_selected = true; }
+void SelectD3D7BackEnd(bool /*backBuffer*/) {
+  d3d7_selected = true;
+}
 
 void EndProgram(int status) {
   std::fflush(stdout);

@@ -101,8 +101,12 @@ std::string CharFromCode(int code) {
   return out;
 }
 
-std::string Upper(const std::string& text) { return MapChars(text, UpperCode); }
-std::string Lower(const std::string& text) { return MapChars(text, LowerCode); }
+std::string Upper(const std::string& text) {
+  return MapChars(text, UpperCode);
+}
+std::string Lower(const std::string& text) {
+  return MapChars(text, LowerCode);
+}
 
 std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;
@@ -177,7 +181,9 @@ std::string Bin32(int32_t value) {
   return out;
 }
 
-std::string IntToText(int64_t value) { return std::to_string(value); }
+std::string IntToText(int64_t value) {
+  return std::to_string(value);
+}
 
 int32_t ReadInt(const std::string& text) {
   size_t i = 0;

@@ -30,7 +30,7 @@ std::string Left(const std::string& text, int count);
 std::string Right(const std::string& text, int count);
 std::string Mid(const std::string& text, int start, int count);
 
-std::string Hex8(int32_t value);  // eight upper-case digits
+std::string Hex8(int32_t value);   // eight upper-case digits
 std::string Bin32(int32_t value);  // 32 digits of two's complement
 std::string IntToText(int64_t value);
 

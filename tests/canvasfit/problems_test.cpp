@@ -71,9 +71,10 @@ TEST_F(CanvasFit, AnAssetHeaderThatCannotBeReadIsAProblem) {
   Sprite("E.TXT", "E", 2, 2, 4, 3);
   RunResult run = Run();
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.OutLines(), Join({{kBanner, kNoList, "Error: 'bin\\DIR.txt' is a folder, not an asset header."},
-                                  Fitted("E", 4, 3, {"1.00000000", kBottom}),
-                                  {"Error: 1 problem, see above."}}));
+  EXPECT_EQ(run.OutLines(),
+            Join({{kBanner, kNoList, "Error: 'bin\\DIR.txt' is a folder, not an asset header."},
+                  Fitted("E", 4, 3, {"1.00000000", kBottom}),
+                  {"Error: 1 problem, see above."}}));
 }
 
 TEST_F(CanvasFit, FilesThatExistButCannotBeReadAreReported) {

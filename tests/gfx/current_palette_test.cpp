@@ -2,7 +2,6 @@
 // on its state runs in a fresh process (a death test re-executed in "threadsafe" style) and
 // ends with status 0 only when every check inside held.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,8 +93,7 @@ TEST_F(CurrentPaletteTest, TavGetColourDescribesEntriesOfTheHeaderlessPalette) {
         GFX::TavLoadPalette("full.D2P");
         CHECK_OR_FAIL(GFX::TavGetColour(5) == "Index 5: 5 : 250 : 35");
         CHECK_OR_FAIL(GFX::TavGetColour(255) == "Index 255: 255 : 0 : 249");
-        CHECK_OR_FAIL(GFX::TavGetColour(256) ==
-                      "Index '256' is out of bounds! (Capacity is: 255)");
+        CHECK_OR_FAIL(GFX::TavGetColour(256) == "Index '256' is out of bounds! (Capacity is: 255)");
         CHECK_OR_FAIL(GFX::TavGetColour(-1) == "Index '-1' is out of bounds! (Capacity is: 255)");
         std::exit(0);
       },

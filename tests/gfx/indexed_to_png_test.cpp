@@ -11,7 +11,9 @@ using platform::PixelBuffer;
 using testing_support::TempDir;
 using testing_support::TestPalette;
 
-uint32_t Entry(int i) { return 0xFF000000u | i << 16 | (255 - i) << 8 | (7 * i) % 256; }
+uint32_t Entry(int i) {
+  return 0xFF000000u | i << 16 | (255 - i) << 8 | (7 * i) % 256;
+}
 
 // Every case runs over the test palette at the library's default path.
 class IndexedToPng : public testing::Test {

@@ -172,8 +172,7 @@ int IndexOf(const NearestCase& c, bool texture) {
   picture.SetPixel(0, 0, c.pixel);
   if (!platform::EncodePng("p.png", picture)) return 254;
   GFX::TavLoadPalette("pal.D2P");
-  bool written =
-      texture ? GFX::PNG2Texture("p.png", "out") : GFX::PNG2Image("p.png", "out");
+  bool written = texture ? GFX::PNG2Texture("p.png", "out") : GFX::PNG2Image("p.png", "out");
   Bytes out = dir.Read("out");
   return written && out.size() == 1 ? out[0] : 255;
 }

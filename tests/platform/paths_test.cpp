@@ -59,9 +59,8 @@ TEST(Paths, ListingIsInAscendingByteOrder) {
     dir.Write(std::string("bin/") + name, std::string(""));
   }
   dir.MakeFolder("bin/FOLDER.TXT");
-  EXPECT_EQ(*ListFolder("BIN\\"),
-            (std::vector<std::string>{"B.TXT", "FOLDER.TXT", "_z", "a.txt", "b.txt",
-                                      "\xC3\xA9.txt"}));
+  EXPECT_EQ(*ListFolder("BIN\\"), (std::vector<std::string>{"B.TXT", "FOLDER.TXT", "_z", "a.txt",
+                                                            "b.txt", "\xC3\xA9.txt"}));
   EXPECT_FALSE(ListFolder("nothing\\").has_value());
   EXPECT_FALSE(ListFolder("BIN\\b.txt").has_value());
 }
@@ -69,7 +68,8 @@ TEST(Paths, ListingIsInAscendingByteOrder) {
 TEST(Paths, ThousandsOfCaseVariantLookupsReadTheFolderOnce) {
   TempDir dir(true);
   const int kCount = 20000;
-  for (int i = 0; i < kCount; ++i) dir.Write("pics/pic" + std::to_string(i) + ".png", std::string());
+  for (int i = 0; i < kCount; ++i)
+    dir.Write("pics/pic" + std::to_string(i) + ".png", std::string());
   size_t before = FolderScanCount();
   for (int i = 0; i < kCount; ++i) {
     ASSERT_EQ(GetPathKind("PICS\\PIC" + std::to_string(i) + ".PNG"), PathKind::kFile);

@@ -9,9 +9,9 @@ namespace testing_support {
 
 struct PngSpec {
   uint32_t width = 1, height = 1;
-  uint8_t bitDepth = 8, colourType = 0;  // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
-  std::vector<uint8_t> palette;          // PLTE body (colour type 3)
-  std::vector<uint8_t> transparency;     // tRNS body, when not empty
+  uint8_t bitDepth = 8, colourType = 0;    // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
+  std::vector<uint8_t> palette;            // PLTE body (colour type 3)
+  std::vector<uint8_t> transparency;       // tRNS body, when not empty
   std::vector<std::vector<uint8_t>> rows;  // packed samples of each row, without filter byte
 };
 

@@ -1,8 +1,7 @@
-#include "platform/png_io.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/png_io.h"
 #include "png_fixture.h"
 #include "support/temp_dir.h"
 
@@ -14,7 +13,9 @@ using testing_support::PngSpec;
 using testing_support::TempDir;
 
 // libpng's rounding of a 16-bit sample to 8 bits.
-uint8_t Scale16(uint16_t v) { return static_cast<uint8_t>((v * 255u + 32895u) >> 16); }
+uint8_t Scale16(uint16_t v) {
+  return static_cast<uint8_t>((v * 255u + 32895u) >> 16);
+}
 
 struct DecodeCase {
   const char* name;
@@ -26,36 +27,55 @@ struct DecodeCase {
 std::vector<DecodeCase> DecodeCases() {
   std::vector<DecodeCase> cases;
   // 4 x 1 grey at 1, 2 and 4 bits: low-bit grey widens to the full 8-bit range.
-  cases.push_back({"grey1", {4, 1, 1, 0, {}, {}, {{0b10100000}}}, PixelFormat::kGrey,
+  cases.push_back({"grey1",
+                   {4, 1, 1, 0, {}, {}, {{0b10100000}}},
+                   PixelFormat::kGrey,
                    {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000}});
-  cases.push_back({"grey2", {4, 1, 2, 0, {}, {}, {{0b00011011}}}, PixelFormat::kGrey,
+  cases.push_back({"grey2",
+                   {4, 1, 2, 0, {}, {}, {{0b00011011}}},
+                   PixelFormat::kGrey,
                    {0xFF000000, 0xFF555555, 0xFFAAAAAA, 0xFFFFFFFF}});
-  cases.push_back({"grey4", {2, 1, 4, 0, {}, {}, {{0x0F}}}, PixelFormat::kGrey,
-                   {0xFF000000, 0xFFFFFFFF}});
-  cases.push_back({"grey8", {2, 1, 8, 0, {}, {}, {{0x12, 0xFE}}}, PixelFormat::kGrey,
+  cases.push_back(
+      {"grey4", {2, 1, 4, 0, {}, {}, {{0x0F}}}, PixelFormat::kGrey, {0xFF000000, 0xFFFFFFFF}});
+  cases.push_back({"grey8",
+                   {2, 1, 8, 0, {}, {}, {{0x12, 0xFE}}},
+                   PixelFormat::kGrey,
                    {0xFF121212, 0xFFFEFEFE}});
   uint8_t g16 = Scale16(0x1234);
-  cases.push_back({"grey16", {1, 1, 16, 0, {}, {}, {{0x12, 0x34}}}, PixelFormat::kGrey,
+  cases.push_back({"grey16",
+                   {1, 1, 16, 0, {}, {}, {{0x12, 0x34}}},
+                   PixelFormat::kGrey,
                    {0xFF000000u | g16 * 0x010101u}});
-  cases.push_back({"grey_alpha8", {1, 1, 8, 4, {}, {}, {{0x40, 0x80}}}, PixelFormat::kRgba,
-                   {0x80404040}});
-  cases.push_back({"grey_alpha16", {1, 1, 16, 4, {}, {}, {{0x40, 0x00, 0xFF, 0xFF}}},
-                   PixelFormat::kRgba, {0xFF000000u | Scale16(0x4000) * 0x010101u}});
-  cases.push_back({"grey8_trns", {2, 1, 8, 0, {}, {0x00, 0x12}, {{0x12, 0x13}}},
-                   PixelFormat::kRgba, {0x00121212, 0xFF131313}});
+  cases.push_back(
+      {"grey_alpha8", {1, 1, 8, 4, {}, {}, {{0x40, 0x80}}}, PixelFormat::kRgba, {0x80404040}});
+  cases.push_back({"grey_alpha16",
+                   {1, 1, 16, 4, {}, {}, {{0x40, 0x00, 0xFF, 0xFF}}},
+                   PixelFormat::kRgba,
+                   {0xFF000000u | Scale16(0x4000) * 0x010101u}});
+  cases.push_back({"grey8_trns",
+                   {2, 1, 8, 0, {}, {0x00, 0x12}, {{0x12, 0x13}}},
+                   PixelFormat::kRgba,
+                   {0x00121212, 0xFF131313}});
   cases.push_back({"rgb8", {1, 1, 8, 2, {}, {}, {{1, 2, 3}}}, PixelFormat::kRgb, {0xFF010203}});
-  cases.push_back({"rgb16", {1, 1, 16, 2, {}, {}, {{0x12, 0x34, 0xAB, 0xCD, 0xFF, 0xFF}}},
+  cases.push_back(
+      {"rgb16",
+       {1, 1, 16, 2, {}, {}, {{0x12, 0x34, 0xAB, 0xCD, 0xFF, 0xFF}}},
+       PixelFormat::kRgb,
+       {0xFF000000u | uint32_t{Scale16(0x1234)} << 16 | uint32_t{Scale16(0xABCD)} << 8 | 0xFF}});
+  cases.push_back(
+      {"rgba8", {1, 1, 8, 6, {}, {}, {{1, 2, 3, 4}}}, PixelFormat::kRgba, {0x04010203}});
+  cases.push_back({"palette",
+                   {2, 1, 8, 3, {10, 20, 30, 40, 50, 60}, {}, {{1, 0}}},
                    PixelFormat::kRgb,
-                   {0xFF000000u | uint32_t{Scale16(0x1234)} << 16 |
-                    uint32_t{Scale16(0xABCD)} << 8 | 0xFF}});
-  cases.push_back({"rgba8", {1, 1, 8, 6, {}, {}, {{1, 2, 3, 4}}}, PixelFormat::kRgba,
-                   {0x04010203}});
-  cases.push_back({"palette", {2, 1, 8, 3, {10, 20, 30, 40, 50, 60}, {}, {{1, 0}}},
-                   PixelFormat::kRgb, {0xFF28323C, 0xFF0A141E}});
-  cases.push_back({"palette_trns", {2, 1, 8, 3, {10, 20, 30, 40, 50, 60}, {0x00}, {{1, 0}}},
-                   PixelFormat::kRgba, {0xFF28323C, 0x000A141E}});
-  cases.push_back({"palette4", {2, 1, 4, 3, {10, 20, 30, 40, 50, 60}, {}, {{0x10}}},
-                   PixelFormat::kRgb, {0xFF28323C, 0xFF0A141E}});
+                   {0xFF28323C, 0xFF0A141E}});
+  cases.push_back({"palette_trns",
+                   {2, 1, 8, 3, {10, 20, 30, 40, 50, 60}, {0x00}, {{1, 0}}},
+                   PixelFormat::kRgba,
+                   {0xFF28323C, 0x000A141E}});
+  cases.push_back({"palette4",
+                   {2, 1, 4, 3, {10, 20, 30, 40, 50, 60}, {}, {{0x10}}},
+                   PixelFormat::kRgb,
+                   {0xFF28323C, 0xFF0A141E}});
   return cases;
 }
 

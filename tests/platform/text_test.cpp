@@ -15,8 +15,8 @@ TEST(Text, UpperAndLowerCaseLatin1AsTheProgramsNeed) {
       {DecodeLatin1("\xF7"), DecodeLatin1("\xF7"), DecodeLatin1("\xF7")},  // division sign
       {DecodeLatin1("\xD7"), DecodeLatin1("\xD7"), DecodeLatin1("\xD7")},  // multiplication sign
       {DecodeLatin1("\xDF\xAA"), DecodeLatin1("\xDF\xAA"), DecodeLatin1("\xDF\xAA")},  // stay
-      {DecodeLatin1("\xFF"), "\xC5\xB8", DecodeLatin1("\xFF")},      // y diaeresis to U+0178
-      {DecodeLatin1("\xB5"), "\xCE\x9C", DecodeLatin1("\xB5")},      // micro sign to U+039C
+      {DecodeLatin1("\xFF"), "\xC5\xB8", DecodeLatin1("\xFF")},  // y diaeresis to U+0178
+      {DecodeLatin1("\xB5"), "\xCE\x9C", DecodeLatin1("\xB5")},  // micro sign to U+039C
       {"AbC_0-M", "ABC_0-M", "abc_0-m"},
       {std::string("a\0b", 3), std::string("A\0B", 3), std::string("a\0b", 3)},
       {"\xFF\xFE", "\xFF\xFE", "\xFF\xFE"},  // not UTF-8: passed through
@@ -33,13 +33,18 @@ TEST(Text, ReadIntFollowsTheHeaderNumberRule) {
     int32_t value;
   };
   const Case cases[] = {
-      {"64", 64},         {"$40", 64},        {"$ff", 255},      {"$FF", 255},
-      {"%101", 5},        {"%102", 2},        {"%2", 0},         {"%", 0},
-      {"$", 0},           {"$g", 0},          {"12px", 12},      {"px", 0},
-      {"", 0},            {"-5", -5},         {"+7", 7},         {"- 5", 0},
-      {"-", 0},           {"\t 42", 42},      {"\r\n\v\f9", 9},  {"-$10", -16},
-      {"4294967297", 1},  {"2147483648", INT32_MIN},               {"-%11", -3},
-      {"%11111111111111111111111111111111", -1},
+      {"64", 64},        {"$40", 64},
+      {"$ff", 255},      {"$FF", 255},
+      {"%101", 5},       {"%102", 2},
+      {"%2", 0},         {"%", 0},
+      {"$", 0},          {"$g", 0},
+      {"12px", 12},      {"px", 0},
+      {"", 0},           {"-5", -5},
+      {"+7", 7},         {"- 5", 0},
+      {"-", 0},          {"\t 42", 42},
+      {"\r\n\v\f9", 9},  {"-$10", -16},
+      {"4294967297", 1}, {"2147483648", INT32_MIN},
+      {"-%11", -3},      {"%11111111111111111111111111111111", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadInt(c.text), c.value) << '"' << c.text << '"';
 }

@@ -13,11 +13,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::PackFolder;
 
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(RomcarveWithAssetdump, SampleSpritesGetTheirHeadersAndEveryLevelPicture) {
   PackFolder pack({"romcarve", "assetdump"});
-  std::string command = std::string(MAKE_SAMPLE_PACK) + " '" + pack.Path().string() + "' >/dev/null";
+  std::string command =
+      std::string(MAKE_SAMPLE_PACK) + " '" + pack.Path().string() + "' >/dev/null";
   int made = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << command;
 

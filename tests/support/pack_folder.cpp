@@ -27,8 +27,12 @@ std::string Slurp(const fs::path& file) {
 
 }  // namespace
 
-std::vector<std::string> RunResult::OutLines() const { return Lines(out); }
-std::vector<std::string> RunResult::ErrLines() const { return Lines(err); }
+std::vector<std::string> RunResult::OutLines() const {
+  return Lines(out);
+}
+std::vector<std::string> RunResult::ErrLines() const {
+  return Lines(err);
+}
 
 PackFolder::PackFolder(const std::vector<std::string>& programs) {
   for (const std::string& program : programs) {

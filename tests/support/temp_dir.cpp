@@ -65,7 +65,8 @@ void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& byt
   fs::path file = path_ / relative;
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void TempDir::Write(const std::string& relative, const std::string& text) const {
