@@ -3,7 +3,7 @@
 // the reads need give or take two bytes, so the refusal's edge is always near. A level must be
 // built exactly when every read lies inside the source, and then hold the source bytes the
 // closed form names, worked out here on its own.
-#include "decimate_level.h"
+#include "texshrink/decimate_level.h"
 
 #include <cstring>
 #include <optional>
@@ -11,6 +11,8 @@
 #include "fuzz_support.h"
 
 using platform::ByteBuffer;
+using texshrink::DecimateLevel;
+using texshrink::DecimationSourceLength;
 
 namespace {
 

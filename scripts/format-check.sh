@@ -12,7 +12,8 @@ if ! command -v clang-format >/dev/null; then
     exit 1
   fi
 fi
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# Tracked and new files alike, as they stand in the working tree.
+mapfile -t files < <(git ls-files -co --exclude-standard '*.cpp' '*.h' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
 else

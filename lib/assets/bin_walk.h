@@ -15,7 +15,11 @@ struct BinListing {
 
 // Lists the folder as the program spells it ("bin\", "BIN\"); a missing folder ends the
 // program through ErrorExit with "Missing 'bin' directory.".
-BinListing OpenBin(const std::string& spelling = "bin\\");
+BinListing OpenBinOrExit(const std::string& spelling = "bin\\");
+
+// The asset a command-line argument names (AssetNameFromArgument); when its header
+// "bin\<NAME>.txt" is not there, the program ends with "Header not found!: bin\<NAME>.txt".
+std::string NamedAssetOrExit(const std::string& argument);
 
 // `upperEntry` is the entry upper-cased ("TROO.TXT"), `name` the asset name ("TROO").
 void ForEachHeader(

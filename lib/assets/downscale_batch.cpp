@@ -1,18 +1,26 @@
 #include "assets/downscale_batch.h"
 
+#include <optional>
+
+#include "assets/asset_header.h"
 #include "assets/bin_walk.h"
+#include "assets/level_header.h"
 #include "platform/console.h"
 
 namespace assets {
 
-int RunDownscaleBatch(
-    const std::function<void(const std::string& name, BatchProblems& problems)>& downscale) {
+int RunDownscaleBatchOrExit(HeaderSpelling headerSpelling, const Downscale& downscale) {
   platform::PrintBanner();
-  const BinListing listing = OpenBin("bin\\");
+  const BinListing listing = OpenBinOrExit("bin\\");
   BatchProblems problems;
   ForEachHeader(listing, [&](const std::string& upperEntry, const std::string& name) {
     platform::PrintLine("Checking: " + upperEntry);
-    downscale(name, problems);
+    const std::string headerPath = AssetHeaderPath(name, headerSpelling);
+    std::optional<AssetHeader> header = ReadAssetHeader(headerPath);
+    if (!header) return problems.Report(UnreadableHeaderProblem(headerPath));
+    if (std::optional<int> first = FirstLevel(header->type)) {
+      downscale({name, header->type, *first}, problems);
+    }
   });
   return problems.Finish("Successfully downscaled all X1 files.");
 }

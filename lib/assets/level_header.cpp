@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/asset_header.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -64,6 +65,12 @@ std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height) {
 
 std::string LevelSuffix(int level) {
   return ".X" + platform::IntToText(level);
+}
+
+std::optional<int> FirstLevel(const std::string& type) {
+  if (type == kSprite || type == kTexture) return 1;
+  if (type == kFlat) return 2;
+  return std::nullopt;
 }
 
 }  // namespace assets

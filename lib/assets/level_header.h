@@ -50,4 +50,8 @@ std::array<LevelSize, kLevelCount> LevelSizes(int32_t width, int32_t height);
 // The file-name suffix of level k (1 to 8): ".X1" ... ".X8".
 std::string LevelSuffix(int level);
 
+// The first level an asset type keeps, its levels running on to kLevelCount: 1 for sprites and
+// textures, 2 for flats (the game keeps no level 1 of a flat); nothing for a type without levels.
+std::optional<int> FirstLevel(const std::string& type);
+
 }  // namespace assets

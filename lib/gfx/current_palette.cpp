@@ -5,7 +5,6 @@
 
 #include "gfx/gfx.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
 #include "platform/program.h"
 #include "platform/text.h"
 
@@ -54,8 +53,7 @@ int GFX::TavLoadPalette(const std::string& path) {
   if (palette.loaded) return 0;
   std::optional<platform::ByteBuffer> bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    platform::ShowWarningBox("Palette doesn't exist! Please decompile first!");
-    platform::EndProgram(platform::kExitError);
+    platform::WarningBoxExit("Palette doesn't exist! Please decompile first!");
   }
   palette.bytes = std::move(*bytes);
   palette.path = path;

@@ -7,11 +7,22 @@
 #include <string>
 
 #include "platform/image.h"
+#include "platform/program.h"  // ErrorExit, which callers of the library use
 
 namespace gfx {
 
 // The library's default palette, loaded when a colour is wanted before any palette.
 inline constexpr const char* kDefaultPalettePath = "decompile\\PALETTE\\PLAYPAL.1.D2P";
+
+// The flags of the conversions and the canvas placement, named at every call site.
+inline constexpr int kZeroTransparent = 0;  // `opaqueZero`: index 0 becomes a transparent pixel
+inline constexpr int kZeroOpaque = 1;       // `opaqueZero`: index 0 keeps its palette colour
+inline constexpr int kKeepImage = 0;        // `save`: hand the picture back, write nothing
+inline constexpr int kSaveFile = 1;         // `save`: write the PNG file
+inline constexpr int kBottomMiddle = 0;     // `centred`: stand the picture bottom-middle
+inline constexpr int kCentred = 1;          // `centred`: centre the picture
+inline constexpr int kUnmirrored = 0;       // `mirrored`: the sprite's own rounding
+inline constexpr int kMirrored = 1;         // `mirrored`: the rounding of a mirrored sprite
 
 // What a conversion to a picture gives back. With `save` non-zero: whether the PNG file was
 // written whole (a missing folder, a folder in the way or an empty picture leave it unwritten).
@@ -92,9 +103,6 @@ struct GFX {
   static int RGBA_GetAlpha(int word);
   static int RGBA_GetRGB(int red, int green, int blue, int alpha);
 };
-
-// "Error: " + text as one console line, then the end of the program with status 1.
-[[noreturn]] void ErrorExit(const std::string& text);
 
 // A deep copy with its own pixel buffers and back-end frames, carrying the source's frame
 // stamps; none when given none (duplicate_image.cpp).

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/console.h"
+#include "platform/message_box.h"
 
 namespace platform {
 namespace {
@@ -52,4 +53,14 @@ void StreamFailure() {
   EndProgram(kExitStreamFailure);
 }
 
+void WarningBoxExit(const std::string& text) {
+  ShowWarningBox(text);
+  EndProgram(kExitError);
+}
+
 }  // namespace platform
+
+void ErrorExit(const std::string& text) {
+  platform::PrintLine("Error: " + text);
+  platform::EndProgram(platform::kExitError);
+}

@@ -1,4 +1,5 @@
-// Start-up and ending of a program of the pack.
+// Start-up and ending of a program of the pack. Every way the process may end is declared here;
+// docs/ARCHITECTURE.md lists the places that call them.
 #pragma once
 
 #include <string>
@@ -29,4 +30,10 @@ void SelectD3D7BackEnd(bool backBuffer);
 // "Error reading from stream" on standard error, then the end with kExitStreamFailure.
 [[noreturn]] void StreamFailure();
 
+// The modal warning box with `text`, then the end with kExitError once it is closed.
+[[noreturn]] void WarningBoxExit(const std::string& text);
+
 }  // namespace platform
+
+// "Error: " + text as one console line, then the end of the program with status 1.
+[[noreturn]] void ErrorExit(const std::string& text);

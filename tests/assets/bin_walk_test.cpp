@@ -26,11 +26,12 @@ TEST(BinWalk, HandsOnEveryTxtEntryUpperCasedInByteOrder) {
   }
   dir.MakeFolder("bin/sub.txt");  // not tested for being a file here
   // Byte order of the names as listed: "Zed.Txt" sorts before the lower-case ones.
-  EXPECT_EQ(Walk(OpenBin()), (std::vector<std::string>{"ZED.TXT -> ZED", "ABC.TXT.TXT -> ABC.TXT",
-                                                       "README.TXT -> README", "SUB.TXT -> SUB",
-                                                       "TROOA1.TXT -> TROOA1"}));
+  EXPECT_EQ(
+      Walk(OpenBinOrExit()),
+      (std::vector<std::string>{"ZED.TXT -> ZED", "ABC.TXT.TXT -> ABC.TXT", "README.TXT -> README",
+                                "SUB.TXT -> SUB", "TROOA1.TXT -> TROOA1"}));
   // The folder is found whatever the spelling.
-  EXPECT_EQ(Walk(OpenBin("BIN\\")).size(), 5u);
+  EXPECT_EQ(Walk(OpenBinOrExit("BIN\\")).size(), 5u);
   EXPECT_EQ(Walk(BinListing{{".", "..", "a.txt"}}), std::vector<std::string>{"A.TXT -> A"});
 }
 
@@ -38,9 +39,9 @@ TEST(BinWalk, MissingBinEndsTheProgram) {
   // Forked without re-running the test, so the child leaves the parent's folder to clean up.
   GTEST_FLAG_SET(death_test_style, "fast");
   TempDir dir(true);
-  EXPECT_EXIT(OpenBin(), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(OpenBinOrExit(), testing::ExitedWithCode(1), "");
   dir.Write("bin", std::string("a file, not a folder"));
-  EXPECT_EXIT(OpenBin(), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(OpenBinOrExit(), testing::ExitedWithCode(1), "");
 }
 
 TEST(BatchProblems, ClosingLineCountsTheProblems) {

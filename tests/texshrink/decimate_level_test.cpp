@@ -1,4 +1,4 @@
-#include "decimate_level.h"
+#include "texshrink/decimate_level.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 namespace {
 
 using platform::ByteBuffer;
+using texshrink::DecimateLevel;
+using texshrink::DecimationSourceLength;
 using texshrink_test::At;
 using texshrink_test::Counting;
 

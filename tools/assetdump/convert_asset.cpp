@@ -1,13 +1,15 @@
-#include "convert_asset.h"
+#include "assetdump/convert_asset.h"
 
 #include <optional>
 
 #include "assets/asset_header.h"
 #include "assets/level_header.h"
+#include "assets/pack_paths.h"
 #include "gfx/gfx.h"
 #include "platform/console.h"
 #include "platform/text.h"
 
+namespace assetdump {
 namespace {
 
 using platform::IntToText;
@@ -26,8 +28,8 @@ void ReportPicture(const gfx::ConvertResult& result, const std::string& target,
 void ConvertImage(const std::string& type, const std::string& name,
                   const assets::AssetHeader& header, const std::string& headerPath,
                   assets::BatchProblems& problems) {
-  std::string source = "decompile\\" + type + "\\" + name + ".D2I";
-  std::string target = "decompile\\png\\" + type + "\\" + name + ".PNG";
+  std::string source = assets::RawImagePath(type, name);
+  std::string target = assets::ImagePicturePath(type, name);
   PrintLine("Converting Image: " + source);
   if (header.width < 1 || header.height < 1) {
     // No picture has that size; say where the size came from rather than blame the write.
@@ -35,48 +37,47 @@ void ConvertImage(const std::string& type, const std::string& name,
                     IntToText(header.height) + "; a picture needs at least 1 x 1.");
     return;
   }
-  int opaqueZero = type == assets::kImage ? 1 : 0;
-  ReportPicture(GFX::TavConvertImage(source, header.width, header.height, opaqueZero, 1, target),
-                target, problems);
+  int opaqueZero = type == assets::kImage ? gfx::kZeroOpaque : gfx::kZeroTransparent;
+  ReportPicture(
+      GFX::TavConvertImage(source, header.width, header.height, opaqueZero, gfx::kSaveFile, target),
+      target, problems);
 }
 
-void ConvertLevels(const std::string& type, const std::string& name,
+void ConvertLevels(const std::string& type, int first, const std::string& name,
                    assets::BatchProblems& problems) {
   std::string problem;
   std::optional<assets::LevelHeader> level =
-      assets::ReadLevelHeader("decompile\\" + type + "\\" + name + ".H", problem);
+      assets::ReadLevelHeader(assets::LevelHeaderPath(assets::kDecompile, type, name), problem);
   if (!level) {
     problems.Report(problem);
     return;
   }
   auto sizes = assets::LevelSizes(level->width, level->height);
-  // A flat's pictures start at level 2.
-  int first = type == assets::kFlat ? 2 : 1;
   PrintLine("Converting " + IntToText(assets::kLevelCount - first + 1) + ": " + type);
   for (int k = first; k <= assets::kLevelCount; ++k) {
-    std::string stem = name + assets::LevelSuffix(k);
-    std::string target = "decompile\\png\\" + type + "\\" + stem + ".PNG";
+    std::string target = assets::LevelPicturePath(type, name, k);
     const assets::LevelSize& size = sizes[k - 1];
-    ReportPicture(GFX::TavConvertTexture("decompile\\" + type + "\\" + stem + ".D2T", size.width,
-                                         size.height, 0, 1, target),
-                  target, problems);
+    ReportPicture(
+        GFX::TavConvertTexture(assets::RawLevelPath(assets::kDecompile, type, name, k), size.width,
+                               size.height, gfx::kZeroTransparent, gfx::kSaveFile, target),
+        target, problems);
   }
 }
 
 void ConvertPalettes(const std::string& name, int32_t count, assets::BatchProblems& problems) {
   for (int32_t i = 1; i <= count; ++i) {
-    std::string stem = count == 1 ? name : name + "." + IntToText(i);
-    std::string source = "decompile\\PALETTE\\" + stem + ".D2P";
-    std::string target = "decompile\\png\\PALETTE\\" + stem + ".PNG";
+    std::string stem = assets::PaletteStem(name, count, i);
+    std::string source = assets::PaletteFilePath(stem);
+    std::string target = assets::PalettePicturePath(stem);
     PrintLine("Converting Palette: " + source);
-    ReportPicture(GFX::TavConvertPalette(source, 1, target), target, problems);
+    ReportPicture(GFX::TavConvertPalette(source, gfx::kSaveFile, target), target, problems);
   }
 }
 
 }  // namespace
 
 int ConvertAsset(const std::string& name, assets::BatchProblems& problems) {
-  std::string headerPath = "bin\\" + name + ".txt";
+  std::string headerPath = assets::AssetHeaderPath(name);
   std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
   if (!header) {
     problems.Report(assets::UnreadableHeaderProblem(headerPath));
@@ -85,10 +86,12 @@ int ConvertAsset(const std::string& name, assets::BatchProblems& problems) {
   const std::string& type = header->type;
   if (type == assets::kImage || type == assets::kTransparentImage) {
     ConvertImage(type, name, *header, headerPath, problems);
-  } else if (type == assets::kSprite || type == assets::kTexture || type == assets::kFlat) {
-    ConvertLevels(type, name, problems);
+  } else if (std::optional<int> first = assets::FirstLevel(type)) {
+    ConvertLevels(type, *first, name, problems);
   } else if (type == assets::kPalette || type == assets::k555Palette) {
     ConvertPalettes(name, header->count, problems);
   }
   return 0;
 }
+
+}  // namespace assetdump

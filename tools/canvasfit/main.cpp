@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args = platform::StartUp(argc, argv);
   platform::SelectD3D7BackEnd(false);
   platform::PrintBanner();
-  assets::BinListing bin = assets::OpenBin("bin\\");
+  assets::BinListing bin = assets::OpenBinOrExit("bin\\");
   LoadCenteredList();
 
   assets::BatchProblems problems;

@@ -1,35 +1,28 @@
-#include "downscale_png_set.h"
+#include "pngshrink/downscale_png_set.h"
 
-#include "assets/asset_header.h"
+#include <optional>
+
 #include "assets/level_header.h"
+#include "assets/pack_paths.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/png_io.h"
 #include "platform/resize.h"
 
+namespace pngshrink {
 namespace {
 
-std::string PicturePath(const std::string& type, const std::string& name, int level) {
-  return "decompile\\PNG\\" + type + "\\" + name + assets::LevelSuffix(level) + ".PNG";
+// The program's own spelling of the picture folder in its lines.
+constexpr assets::PictureSpelling kPictureSpelling{"PNG"};
+
+std::string PicturePath(const assets::LevelledAsset& asset, int level) {
+  return assets::LevelPicturePath(asset.type, asset.name, level, kPictureSpelling);
 }
 
 }  // namespace
 
-void DownscalePNGSet(const std::string& name, assets::BatchProblems& problems) {
-  const std::string headerPath = "bin\\" + name + ".txt";
-  std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
-  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
-  const std::string& type = header->type;
-  int sourceLevel = 0;
-  if (type == assets::kFlat) {
-    sourceLevel = 2;  // a flat's pictures start at level 2
-  } else if (type == assets::kSprite || type == assets::kTexture) {
-    sourceLevel = 1;
-  } else {
-    return;
-  }
-
-  const std::string source = PicturePath(type, name, sourceLevel);
+void DownscalePNGSet(const assets::LevelledAsset& asset, assets::BatchProblems& problems) {
+  const std::string source = PicturePath(asset, asset.firstLevel);
   if (platform::GetPathKind(source) != platform::PathKind::kFile) {
     return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
   }
@@ -41,9 +34,9 @@ void DownscalePNGSet(const std::string& name, assets::BatchProblems& problems) {
 
   // Index 0 is the source itself; every further level halves the one before it.
   const auto sizes = assets::LevelSizes(picture->Width(), picture->Height());
-  for (int level = sourceLevel + 1; level <= assets::kLevelCount; ++level) {
-    const assets::LevelSize& size = sizes[level - sourceLevel];
-    const std::string target = PicturePath(type, name, level);
+  for (int level = asset.firstLevel + 1; level <= assets::kLevelCount; ++level) {
+    const assets::LevelSize& size = sizes[level - asset.firstLevel];
+    const std::string target = PicturePath(asset, level);
     if (platform::EncodePng(target, platform::ResizeBilinear(*picture, size.width, size.height))) {
       platform::PrintLine("Exported: " + target);
     } else {
@@ -51,3 +44,5 @@ void DownscalePNGSet(const std::string& name, assets::BatchProblems& problems) {
     }
   }
 }
+
+}  // namespace pngshrink

@@ -2,9 +2,12 @@
 // edited: X2 to X8 from X1 for a sprite or texture, X3 to X8 from X2 for a flat.
 #pragma once
 
-#include <string>
-
 #include "assets/batch_report.h"
+#include "assets/downscale_batch.h"
+
+namespace pngshrink {
 
 // Prints the asset's lines; what goes wrong with one file is reported through `problems`.
-void DownscalePNGSet(const std::string& name, assets::BatchProblems& problems);
+void DownscalePNGSet(const assets::LevelledAsset& asset, assets::BatchProblems& problems);
+
+}  // namespace pngshrink

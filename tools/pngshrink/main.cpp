@@ -1,11 +1,8 @@
-// pngshrink: regenerates the smaller level pictures of every sprite, texture and flat named in
-// `bin` from the picture the modder edited.
-#include "assets/downscale_batch.h"
-#include "downscale_png_set.h"
+// pngshrink: the smaller level pictures of every asset in `bin`, from the edited one.
 #include "platform/program.h"
+#include "pngshrink/run.h"
 
 int main(int argc, char** argv) {
-  platform::StartUp(argc, argv);
-  platform::SelectD3D7BackEnd(false);
-  return assets::RunDownscaleBatch(DownscalePNGSet);
+  std::vector<std::string> args = platform::StartUp(argc, argv);
+  platform::EndProgram(pngshrink::Run(args));
 }

@@ -1,7 +1,8 @@
-#include "decimate_level.h"
+#include "texshrink/decimate_level.h"
 
 #include <limits>
 
+namespace texshrink {
 namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
@@ -50,3 +51,5 @@ std::optional<platform::ByteBuffer> DecimateLevel(const platform::ByteBuffer& so
   }
   return target;
 }
+
+}  // namespace texshrink

@@ -12,6 +12,8 @@
 
 #include "platform/bytes.h"
 
+namespace texshrink {
+
 // The source length every read needs: one more than the farthest read back from the last byte,
 // which is the read of the target's first byte. Nothing when an argument is below 1 or the
 // length does not fit 64 bits.
@@ -23,3 +25,5 @@ std::optional<uint64_t> DecimationSourceLength(int32_t sourceHeight, int32_t fac
 std::optional<platform::ByteBuffer> DecimateLevel(const platform::ByteBuffer& source,
                                                   int32_t sourceHeight, int32_t factor,
                                                   int32_t width, int32_t height);
+
+}  // namespace texshrink

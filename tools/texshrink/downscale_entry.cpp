@@ -1,16 +1,43 @@
-#include "downscale_entry.h"
+#include "texshrink/downscale_entry.h"
+
+#include <optional>
 
 #include "assets/asset_header.h"
 #include "assets/level_header.h"
-#include "decimate_level.h"
+#include "assets/pack_paths.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "texshrink/decimate_level.h"
 
+namespace texshrink {
 namespace {
 
+using assets::kRecompile;
 using platform::IntToText;
 using platform::PathKind;
+
+// A flat's level header always lies under decompile; a sprite's or a texture's under recompile
+// when the modder put one there.
+std::string LevelHeaderPathFor(const assets::LevelledAsset& asset) {
+  const std::string edited = assets::LevelHeaderPath(kRecompile, asset.type, asset.name);
+  if (asset.type != assets::kFlat && platform::GetPathKind(edited) != PathKind::kMissing) {
+    return edited;
+  }
+  return assets::LevelHeaderPath(assets::kDecompile, asset.type, asset.name);
+}
+
+// The bytes of the edited level, or nothing once the failure is reported.
+std::optional<platform::ByteBuffer> LoadSourceLevel(const std::string& source,
+                                                    assets::BatchProblems& problems) {
+  std::optional<platform::ByteBuffer> bytes = platform::ReadWholeFile(source);
+  if (!bytes) {
+    problems.Report("Source level '" + source + "' cannot be read.");
+    return std::nullopt;
+  }
+  platform::PrintLine("Downscaling: " + source);
+  return bytes;
+}
 
 std::string ShortSource(const std::string& source, size_t length, int level,
                         std::optional<uint64_t> needed) {
@@ -19,49 +46,21 @@ std::string ShortSource(const std::string& source, size_t length, int level,
          (needed ? std::to_string(*needed) : std::string("more than can be counted")) + ".";
 }
 
-}  // namespace
-
-void DownscaleEntry(const std::string& name, assets::BatchProblems& problems) {
-  const std::string headerPath = "BIN\\" + name + ".TXT";
-  std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
-  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
-  const std::string& type = header->type;
-  const bool flat = type == assets::kFlat;
-  if (!flat && type != assets::kSprite && type != assets::kTexture) return;
-
-  // A flat's pictures start at level 2, and its level header always lies under decompile.
-  const int sourceLevel = flat ? 2 : 1;
-  const std::string base = type + "\\" + name;
-  std::string levelHeaderPath = "decompile\\" + base + ".H";
-  if (!flat && platform::GetPathKind("recompile\\" + base + ".H") != PathKind::kMissing) {
-    levelHeaderPath = "recompile\\" + base + ".H";
-  }
-  std::string problem;
-  std::optional<assets::LevelHeader> levelHeader =
-      assets::ReadLevelHeader(levelHeaderPath, problem);
-  // A sprite's sizes are taken before its source is looked at, a flat's after.
-  if (!flat && !levelHeader) return problems.Report(problem);
-
-  const std::string source = "recompile\\" + base + assets::LevelSuffix(sourceLevel) + ".D2T";
-  if (platform::GetPathKind(source) != PathKind::kFile) {
-    return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
-  }
-  if (!levelHeader) return problems.Report(problem);
-  std::optional<platform::ByteBuffer> bytes = platform::ReadWholeFile(source);
-  if (!bytes) return problems.Report("Source level '" + source + "' cannot be read.");
-  platform::PrintLine("Downscaling: " + source);
-
-  const auto sizes = assets::LevelSizes(levelHeader->width, levelHeader->height);
-  const int32_t sourceHeight = sizes[sourceLevel - 1].height;
-  for (int level = sourceLevel + 1; level <= assets::kLevelCount; ++level) {
-    const int32_t factor = int32_t{1} << (level - sourceLevel);
+// Every level after the first, each decimated from the source and written over the old one.
+void BuildLevels(const assets::LevelledAsset& asset, const assets::LevelHeader& sizesOfLevel1,
+                 const std::string& source, const platform::ByteBuffer& bytes,
+                 assets::BatchProblems& problems) {
+  const auto sizes = assets::LevelSizes(sizesOfLevel1.width, sizesOfLevel1.height);
+  const int32_t sourceHeight = sizes[asset.firstLevel - 1].height;
+  for (int level = asset.firstLevel + 1; level <= assets::kLevelCount; ++level) {
+    const int32_t factor = int32_t{1} << (level - asset.firstLevel);
     const assets::LevelSize& size = sizes[level - 1];
-    const std::string target = "recompile\\" + base + assets::LevelSuffix(level) + ".D2T";
+    const std::string target = assets::RawLevelPath(kRecompile, asset.type, asset.name, level);
     std::optional<platform::ByteBuffer> built =
-        DecimateLevel(*bytes, sourceHeight, factor, size.width, size.height);
+        DecimateLevel(bytes, sourceHeight, factor, size.width, size.height);
     if (!built) {
       problems.Report(
-          ShortSource(source, bytes->size(), level,
+          ShortSource(source, bytes.size(), level,
                       DecimationSourceLength(sourceHeight, factor, size.width, size.height)));
     } else if (platform::WriteWholeFile(target, *built)) {
       platform::PrintLine("Exported: " + target);
@@ -70,3 +69,26 @@ void DownscaleEntry(const std::string& name, assets::BatchProblems& problems) {
     }
   }
 }
+
+}  // namespace
+
+void DownscaleEntry(const assets::LevelledAsset& asset, assets::BatchProblems& problems) {
+  std::string headerProblem;
+  std::optional<assets::LevelHeader> levelHeader =
+      assets::ReadLevelHeader(LevelHeaderPathFor(asset), headerProblem);
+  const std::string source =
+      assets::RawLevelPath(kRecompile, asset.type, asset.name, asset.firstLevel);
+  // The order of the lines: a sprite's or texture's level header is reported before its source
+  // is looked for, a flat's only once its source is there.
+  const bool flat = asset.type == assets::kFlat;
+  if (!flat && !levelHeader) return problems.Report(headerProblem);
+  if (platform::GetPathKind(source) != PathKind::kFile) {
+    return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
+  }
+  if (!levelHeader) return problems.Report(headerProblem);
+  if (std::optional<platform::ByteBuffer> bytes = LoadSourceLevel(source, problems)) {
+    BuildLevels(asset, *levelHeader, source, *bytes, problems);
+  }
+}
+
+}  // namespace texshrink
