@@ -16,4 +16,10 @@ void ShowWarningBox(const std::string& text) {
   PrintErrorLine(AppTitle() + ": " + text);
 }
 
+int RefuseInBox(const std::string& caption, const std::string& text) {
+  SetAppTitle(caption);
+  ShowWarningBox(text);
+  return kExitError;
+}
+
 }  // namespace platform

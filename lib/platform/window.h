@@ -4,6 +4,7 @@
 // window runs headless (see headless.h), so programs can be driven and read back in tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,11 @@ class Window {
 // Window::Open, or nothing after "Error: Could not open the window: " + reason as one line on
 // standard error.
 std::unique_ptr<Window> OpenDesktopWindow(int width, int height, int refreshRate);
+
+// How a window program opens its window: OpenDesktopWindow, or a headless window in tests.
+// Nothing when it cannot, having said why.
+using WindowOpener =
+    std::function<std::unique_ptr<Window>(int width, int height, int refreshRate)>;
 
 namespace detail {
 extern Window* current_window;  // set and cleared only by Window itself
