@@ -29,7 +29,7 @@ CurrentPalette& Current() {
 }
 
 // Entry `index`, channel 0..2; a palette too short for the entry ends the program.
-int Channel(int index, int channel) {
+int ChannelOrExit(int index, int channel) {
   GFX::TavLoadPalette(DefaultPath());
   const CurrentPalette& palette = Current();
   uint8_t value;
@@ -41,7 +41,7 @@ int Channel(int index, int channel) {
 
 }  // namespace
 
-const platform::ByteBuffer& CurrentPaletteBytes() {
+const platform::ByteBuffer& CurrentPaletteBytesOrExit() {
   GFX::TavLoadPalette(DefaultPath());
   return Current().bytes;
 }
@@ -62,18 +62,18 @@ int GFX::TavLoadPalette(const std::string& path) {
 }
 
 int GFX::TavGetRed(int index) {
-  return gfx::Channel(index, 0);
+  return gfx::ChannelOrExit(index, 0);
 }
 int GFX::TavGetGreen(int index) {
-  return gfx::Channel(index, 1);
+  return gfx::ChannelOrExit(index, 1);
 }
 int GFX::TavGetBlue(int index) {
-  return gfx::Channel(index, 2);
+  return gfx::ChannelOrExit(index, 2);
 }
 
 std::string GFX::TavGetColour(int index) {
   using platform::IntToText;
-  const platform::ByteBuffer& bytes = gfx::CurrentPaletteBytes();
+  const platform::ByteBuffer& bytes = gfx::CurrentPaletteBytesOrExit();
   int64_t capacity = static_cast<int64_t>(bytes.size()) / 3;
   if (index < 0 || index >= capacity) {
     return "Index '" + IntToText(index) +

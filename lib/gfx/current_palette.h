@@ -5,7 +5,8 @@
 
 namespace gfx {
 
-// The current palette's bytes, loading the default palette first when none is loaded.
-const platform::ByteBuffer& CurrentPaletteBytes();
+// The current palette's bytes, loading the default palette first when none is loaded (a
+// missing palette file ends the program with the warning box).
+const platform::ByteBuffer& CurrentPaletteBytesOrExit();
 
 }  // namespace gfx

@@ -76,7 +76,7 @@ ConvertResult ConvertIndexed(const std::string& rawPath, int width, int height, 
     for (int b = 0; b < inner; ++b) {
       int x = columnMajor ? a : b;
       int y = columnMajor ? b : a;
-      uint32_t word = colours.Word(reader.Next());
+      uint32_t word = colours.Word(reader.NextOrExit());
       uint8_t* p = picture.Row(y) + size_t{4} * static_cast<size_t>(x);
       p[0] = (word >> 16) & 0xFF;
       p[1] = (word >> 8) & 0xFF;
@@ -108,7 +108,7 @@ gfx::ConvertResult GFX::TavConvertPalette(const std::string& palettePath, int sa
   platform::PixelBuffer picture(16, 16, platform::PixelFormat::kRgba);
   for (int row = 0; row < 16; ++row) {
     for (int column = 0; column < 16; ++column) {
-      int red = reader.Next(), green = reader.Next(), blue = reader.Next();
+      int red = reader.NextOrExit(), green = reader.NextOrExit(), blue = reader.NextOrExit();
       picture.SetPixel(column, row, static_cast<uint32_t>(RGBA_GetRGB(red, green, blue, 255)));
     }
   }

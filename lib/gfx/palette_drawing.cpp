@@ -19,7 +19,7 @@ struct EntryWords {
 // never changes for the rest of the run.
 const EntryWords& Entries() {
   static const EntryWords entries = [] {
-    const platform::ByteBuffer& palette = gfx::CurrentPaletteBytes();
+    const platform::ByteBuffer& palette = gfx::CurrentPaletteBytesOrExit();
     EntryWords table;
     table.count = std::min<size_t>(palette.size() / 3, table.words.size());
     for (size_t i = 0; i < table.count; ++i) {

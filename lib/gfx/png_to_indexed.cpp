@@ -44,7 +44,7 @@ bool ToIndexed(const std::string& picturePath, const std::string& outputPath, bo
                int transparentAlphaMax) {
   std::optional<PixelBuffer> picture = platform::DecodePng(picturePath);
   if (!picture) return false;
-  const platform::ByteBuffer& palette = CurrentPaletteBytes();
+  const platform::ByteBuffer& palette = CurrentPaletteBytesOrExit();
   platform::FileWriter out(outputPath);
   int outer = columnMajor ? picture->Width() : picture->Height();
   int inner = columnMajor ? picture->Height() : picture->Width();

@@ -20,7 +20,7 @@ bool ReadInt32LE(const ByteBuffer& bytes, int64_t offset, int32_t& out) {
   return true;
 }
 
-uint8_t ByteReader::Next() {
+uint8_t ByteReader::NextOrExit() {
   if (pos_ >= bytes_.size()) StreamFailure();
   return bytes_[pos_++];
 }

@@ -19,7 +19,7 @@ bool ReadInt32LE(const ByteBuffer& bytes, int64_t offset, int32_t& out);
 class ByteReader {
  public:
   explicit ByteReader(const ByteBuffer& bytes) : bytes_(bytes) {}
-  uint8_t Next();
+  uint8_t NextOrExit();
   size_t Remaining() const { return bytes_.size() - pos_; }
 
  private:

@@ -79,8 +79,7 @@ std::unique_ptr<Window> OpenDesktopWindow(int width, int height, int refreshRate
 
 // How a window program opens its window: OpenDesktopWindow, or a headless window in tests.
 // Nothing when it cannot, having said why.
-using WindowOpener =
-    std::function<std::unique_ptr<Window>(int width, int height, int refreshRate)>;
+using WindowOpener = std::function<std::unique_ptr<Window>(int width, int height, int refreshRate)>;
 
 namespace detail {
 extern Window* current_window;  // set and cleared only by Window itself

@@ -29,14 +29,14 @@ TEST(BytesDeathTest, ReadingPastTheEndIsTheStreamFailure) {
   EXPECT_EXIT(
       {
         ByteReader reader(bytes);
-        reader.Next();
-        reader.Next();
-        reader.Next();
+        reader.NextOrExit();
+        reader.NextOrExit();
+        reader.NextOrExit();
       },
       testing::ExitedWithCode(255), "^Error reading from stream\n$");
   ByteReader reader(bytes);
-  EXPECT_EQ(reader.Next(), 7);
-  EXPECT_EQ(reader.Next(), 8);
+  EXPECT_EQ(reader.NextOrExit(), 7);
+  EXPECT_EQ(reader.NextOrExit(), 8);
   EXPECT_EQ(reader.Remaining(), 0u);
 }
 

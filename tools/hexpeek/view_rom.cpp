@@ -23,7 +23,7 @@ int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow
 
   GFX::TavLoadPalette(view.PalettePath);
   // Every byte value indexes the palette, so it must hold all 256 entries.
-  size_t paletteSize = gfx::CurrentPaletteBytes().size();
+  size_t paletteSize = gfx::CurrentPaletteBytesOrExit().size();
   if (paletteSize < assets::kPaletteFileSize) {
     platform::ShowWarningBox(assets::ShortPaletteProblem(view.PalettePath, paletteSize));
     return platform::kExitError;
