@@ -38,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   std::filesystem::remove(pngPath, ec);
   gfx::ConvertResult result =
-      kind == kImage     ? GFX::TavConvertImage(rawPath, width, height, opaqueZero, 1, pngPath)
-      : kind == kTexture ? GFX::TavConvertTexture(rawPath, width, height, opaqueZero, 1, pngPath)
-                         : GFX::TavConvertPalette(rawPath, 1, pngPath);
+      kind == kImage
+          ? GFX::TavConvertImage(rawPath, width, height, opaqueZero, gfx::kSaveFile, pngPath)
+      : kind == kTexture
+          ? GFX::TavConvertTexture(rawPath, width, height, opaqueZero, gfx::kSaveFile, pngPath)
+          : GFX::TavConvertPalette(rawPath, gfx::kSaveFile, pngPath);
   if (pixels == 0 && kind != kPalette) {
     FUZZ_CHECK(!result.written && !std::filesystem::exists(pngPath));
     return 0;

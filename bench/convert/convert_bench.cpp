@@ -109,7 +109,9 @@ int main() {
 
   const int runs = 5;
   double ours = BestOf(runs, [&] {
-    for (const Level& l : levels) GFX::TavConvertTexture(l.raw, l.width, l.height, 0, 1, l.png);
+    for (const Level& l : levels)
+      GFX::TavConvertTexture(l.raw, l.width, l.height, gfx::kZeroTransparent, gfx::kSaveFile,
+                             l.png);
   });
   double floor = BestOf(runs, [&] {
     for (const Level& l : levels) {

@@ -104,7 +104,7 @@ TEST(ConvertWithoutSaving, GivesTheImageAndSetsTheDrawingColourToWhite) {
   dir.Write("p.D2P", testing_support::TestPalette());
   auto window = OpenWindow();
   window->SetColour(1, 2, 3);
-  gfx::ConvertResult result = GFX::TavConvertPalette("p.D2P", 0, "unused.png");
+  gfx::ConvertResult result = GFX::TavConvertPalette("p.D2P", gfx::kKeepImage, "unused.png");
   EXPECT_FALSE(result.written);
   EXPECT_FALSE(dir.Exists("unused.png"));
   EXPECT_EQ(window->Colour(), OpaqueWord(255, 255, 255));
@@ -131,7 +131,8 @@ TEST(ConvertWithoutSaving, TransparentIndexZeroIsSkippedWhenDrawn) {
         auto window = OpenWindow();
         window->SetColour(9, 9, 9);
         window->Rect(0, 0, 8, 8);
-        gfx::ConvertResult result = GFX::TavConvertImage("two.D2I", 2, 1, 0, 0, "");
+        gfx::ConvertResult result =
+            GFX::TavConvertImage("two.D2I", 2, 1, gfx::kZeroTransparent, gfx::kKeepImage, "");
         if (!result.image || window->Colour() != OpaqueWord(255, 255, 255)) std::_Exit(2);
         window->DrawImage(*result.image, 0, 0);
         bool kept = window->Pixels().Pixel(0, 0) == OpaqueWord(9, 9, 9);

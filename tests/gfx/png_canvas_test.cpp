@@ -91,8 +91,8 @@ TEST_F(CanvasTest, OffsetsFollowTheTableAcrossAndDownPlainAndMirrored) {
     SCOPED_TRACE("d = " + std::to_string(row.d));
     // Across: a 6 x 1 picture on a canvas 6 + d wide and 2 high, so the picture sits on row 1.
     Save("in.png", Numbered(6, 1));
-    for (int mirrored : {0, 1}) {
-      ASSERT_EQ(Resize(6 + row.d, 2, 0, mirrored), PictureResult::kWritten);
+    for (int mirrored : {gfx::kUnmirrored, gfx::kMirrored}) {
+      ASSERT_EQ(Resize(6 + row.d, 2, gfx::kBottomMiddle, mirrored), PictureResult::kWritten);
       Lines expected = {mirrored ? row.mirroredText : row.plainText, kBottom};
       if (mirrored) expected.insert(expected.begin(), kMirrored);
       EXPECT_EQ(printed_, expected);
@@ -100,8 +100,8 @@ TEST_F(CanvasTest, OffsetsFollowTheTableAcrossAndDownPlainAndMirrored) {
     }
     // Down, centred: a 2 x 6 picture on a canvas 4 wide (offset 1 across) and 6 + d high.
     Save("in.png", Numbered(2, 6));
-    for (int mirrored : {0, 1}) {
-      ASSERT_EQ(Resize(4, 6 + row.d, 1, mirrored), PictureResult::kWritten);
+    for (int mirrored : {gfx::kUnmirrored, gfx::kMirrored}) {
+      ASSERT_EQ(Resize(4, 6 + row.d, gfx::kCentred, mirrored), PictureResult::kWritten);
       Lines expected = {"1.00000000", kMiddle};
       if (mirrored) expected.insert(expected.begin(), kMirrored);
       EXPECT_EQ(printed_, expected);
@@ -136,7 +136,7 @@ TEST_F(CanvasTest, TenByEightOnThirteenByTwelveAndThirteenByEleven) {
 
 TEST_F(CanvasTest, TallerPictureLosesItsTopRowsAndKeepsItsBottomRow) {
   Save("in.png", Numbered(3, 5));
-  ASSERT_EQ(Resize(5, 3, 0, 0), PictureResult::kWritten);
+  ASSERT_EQ(Resize(5, 3, gfx::kBottomMiddle, gfx::kUnmirrored), PictureResult::kWritten);
   ExpectPlaced(Load("out.png"), 3, 5, 1, -2);
 }
 
@@ -144,7 +144,7 @@ TEST_F(CanvasTest, TransparentSourcePixelsStayTransparentBlack) {
   PixelBuffer picture = Numbered(2, 2);
   picture.SetPixel(1, 0, 0);
   Save("in.png", picture);
-  ASSERT_EQ(Resize(4, 3, 0, 0), PictureResult::kWritten);
+  ASSERT_EQ(Resize(4, 3, gfx::kBottomMiddle, gfx::kUnmirrored), PictureResult::kWritten);
   PixelBuffer canvas = Load("out.png");
   EXPECT_EQ(canvas.Pixel(2, 1), 0u);
   EXPECT_EQ(canvas.Pixel(1, 1), Word(0, 0));
@@ -156,7 +156,7 @@ TEST_F(CanvasTest, GreyAndRgbSourcesAreWrittenAsRgba) {
   for (PixelFormat format : {PixelFormat::kGrey, PixelFormat::kRgb}) {
     PixelBuffer source = Numbered(2, 1, format);
     Save("in.png", source);
-    ASSERT_EQ(Resize(3, 2, 0, 0), PictureResult::kWritten);
+    ASSERT_EQ(Resize(3, 2, gfx::kBottomMiddle, gfx::kUnmirrored), PictureResult::kWritten);
     PixelBuffer canvas = Load("out.png");
     EXPECT_EQ(canvas.Format(), PixelFormat::kRgba);
     EXPECT_EQ(canvas.Pixel(0, 1), source.Pixel(0, 0));
@@ -169,10 +169,11 @@ TEST_F(CanvasTest, GreyAndRgbSourcesAreWrittenAsRgba) {
 TEST_F(CanvasTest, SameSizeLeavesTheFileUntouchedAndWritesNothing) {
   Save("in.png", Numbered(4, 3, PixelFormat::kGrey));  // a rewrite would turn it into RGBA
   std::vector<uint8_t> before = dir_.Read("in.png");
-  for (int mirrored : {0, 1}) {
-    EXPECT_EQ(Resize(4, 3, 1, mirrored, "in.png", "in.png"), PictureResult::kSameSize);
+  for (int mirrored : {gfx::kUnmirrored, gfx::kMirrored}) {
+    EXPECT_EQ(Resize(4, 3, gfx::kCentred, mirrored, "in.png", "in.png"), PictureResult::kSameSize);
     EXPECT_EQ(printed_, Lines{kSame});
-    EXPECT_EQ(Resize(4, 3, 0, mirrored, "in.png", "out.png"), PictureResult::kSameSize);
+    EXPECT_EQ(Resize(4, 3, gfx::kBottomMiddle, mirrored, "in.png", "out.png"),
+              PictureResult::kSameSize);
   }
   EXPECT_EQ(dir_.Read("in.png"), before);
   EXPECT_FALSE(dir_.Exists("out.png"));
@@ -180,7 +181,8 @@ TEST_F(CanvasTest, SameSizeLeavesTheFileUntouchedAndWritesNothing) {
 
 TEST_F(CanvasTest, SamePathIsRefittedInPlace) {
   Save("sprite.png", Numbered(2, 2));
-  ASSERT_EQ(Resize(4, 4, 0, 0, "sprite.png", "sprite.png"), PictureResult::kWritten);
+  ASSERT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "sprite.png", "sprite.png"),
+            PictureResult::kWritten);
   ExpectPlaced(Load("sprite.png"), 2, 2, 1, 2);
 }
 
@@ -188,15 +190,19 @@ TEST_F(CanvasTest, FailuresAreReportedAndWriteNothing) {
   dir_.Write("text.png", std::string("not a picture"));
   Save("in.png", Numbered(2, 2));
   dir_.MakeFolder("folder.png");
-  EXPECT_EQ(Resize(4, 4, 0, 0, "missing.png"), PictureResult::kCannotRead);
-  EXPECT_EQ(Resize(4, 4, 0, 0, "text.png"), PictureResult::kCannotRead);
+  EXPECT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "missing.png"),
+            PictureResult::kCannotRead);
+  EXPECT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "text.png"),
+            PictureResult::kCannotRead);
   EXPECT_TRUE(printed_.empty());
-  EXPECT_EQ(Resize(0, 4, 0, 0), PictureResult::kNoCanvas);
-  EXPECT_EQ(Resize(4, -3, 1, 1), PictureResult::kNoCanvas);
+  EXPECT_EQ(Resize(0, 4, gfx::kBottomMiddle, gfx::kUnmirrored), PictureResult::kNoCanvas);
+  EXPECT_EQ(Resize(4, -3, gfx::kCentred, gfx::kMirrored), PictureResult::kNoCanvas);
   EXPECT_TRUE(printed_.empty());
   EXPECT_FALSE(dir_.Exists("out.png"));
-  EXPECT_EQ(Resize(4, 4, 0, 0, "in.png", "nowhere\\out.png"), PictureResult::kCannotWrite);
-  EXPECT_EQ(Resize(4, 4, 0, 0, "in.png", "folder.png"), PictureResult::kCannotWrite);
+  EXPECT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "in.png", "nowhere\\out.png"),
+            PictureResult::kCannotWrite);
+  EXPECT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "in.png", "folder.png"),
+            PictureResult::kCannotWrite);
   EXPECT_EQ(printed_, (Lines{"1.00000000", kBottom}));
 }
 

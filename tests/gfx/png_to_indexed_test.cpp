@@ -44,7 +44,7 @@ TEST_F(PngToIndexed, PalettePictureRoundTripsToTheSameBytes) {
   Bytes palette(768);
   for (size_t i = 0; i < palette.size(); ++i) palette[i] = uint8_t(i * 37 + i / 3);
   dir_.Write("p.D2P", palette);
-  ASSERT_TRUE(GFX::TavConvertPalette("p.D2P", 1, "p.png").written);
+  ASSERT_TRUE(GFX::TavConvertPalette("p.D2P", gfx::kSaveFile, "p.png").written);
   ASSERT_TRUE(GFX::PNG2Palette("p.png", "back.D2P"));
   EXPECT_EQ(dir_.Read("back.D2P"), palette);
 }
@@ -61,8 +61,12 @@ TEST_F(PngToIndexed, ImageAndTextureRoundTripThroughTheirPictures) {
   Bytes raw(256);
   for (int i = 0; i < 256; ++i) raw[i] = uint8_t(i * 91 % 256);  // every index once
   dir_.Write("r.raw", raw);
-  ASSERT_TRUE(GFX::TavConvertImage("r.raw", 32, 8, 0, 1, "image.png").written);
-  ASSERT_TRUE(GFX::TavConvertTexture("r.raw", 32, 8, 0, 1, "texture.png").written);
+  ASSERT_TRUE(
+      GFX::TavConvertImage("r.raw", 32, 8, gfx::kZeroTransparent, gfx::kSaveFile, "image.png")
+          .written);
+  ASSERT_TRUE(
+      GFX::TavConvertTexture("r.raw", 32, 8, gfx::kZeroTransparent, gfx::kSaveFile, "texture.png")
+          .written);
   ASSERT_TRUE(GFX::PNG2Image("image.png", "image.D2I"));
   ASSERT_TRUE(GFX::PNG2Texture("texture.png", "texture.D2T"));
   EXPECT_EQ(dir_.Read("image.D2I"), raw);
