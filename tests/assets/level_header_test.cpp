@@ -4,21 +4,95 @@
 
 #include <climits>
 
+#include "assets/asset_header.h"
 #include "support/temp_dir.h"
 
 namespace assets {
 namespace {
 
+using platform::ByteBuffer;
 using testing_support::TempDir;
 
-std::vector<uint8_t> Header(int32_t height, int32_t width, size_t size = 12) {
-  std::vector<uint8_t> bytes(std::max<size_t>(size, 12), 0xEE);
-  for (int b = 0; b < 4; ++b) {
-    bytes[4 + b] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (8 * b));
-    bytes[8 + b] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (8 * b));
+// Bytes 0-3 and any tail are filler the reader must skip.
+ByteBuffer Header(uint32_t height, uint32_t width, size_t tail = 0) {
+  ByteBuffer bytes = {0xAA, 0xBB, 0xCC, 0xDD};
+  for (uint32_t value : {height, width}) {
+    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(value >> (8 * k)));
   }
-  bytes.resize(size);
+  bytes.resize(bytes.size() + tail, 0xEE);
   return bytes;
+}
+
+TEST(LevelHeader, HeightAtByteFourWidthAtByteEightSignedLittleEndian) {
+  struct Case {
+    ByteBuffer bytes;
+    int32_t width, height;
+  };
+  const Case cases[] = {
+      {Header(20, 37), 37, 20},
+      {Header(0x01020304, 0x0A0B0C0D, 9), 0x0A0B0C0D, 0x01020304},  // the tail is not read
+      {Header(0xFFFFFFFD, 0x80000000), INT32_MIN, -3},
+      {Header(static_cast<uint32_t>(-3), static_cast<uint32_t>(-70000), 28), -70000, -3},
+  };
+  for (const Case& c : cases) {
+    std::optional<LevelHeader> header = ParseLevelHeader(c.bytes);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, c.width);
+    EXPECT_EQ(header->height, c.height);
+  }
+}
+
+TEST(LevelHeader, FewerThanTwelveBytesHoldNoHeader) {
+  ByteBuffer full = Header(20, 37);
+  for (size_t size = 0; size < 12; ++size) {
+    EXPECT_FALSE(ParseLevelHeader(ByteBuffer(full.begin(), full.begin() + size))) << size;
+  }
+}
+
+TEST(LevelHeader, AFileIsFoundWhateverTheCaseOfItsPath) {
+  TempDir dir(true);
+  dir.Write("decompile/SPRITE/TROOA1.H", Header(20, 37));
+  std::string problem;
+  std::optional<LevelHeader> header = ReadLevelHeader("decompile\\sprite\\trooa1.h", problem);
+  ASSERT_TRUE(header) << problem;
+  EXPECT_EQ(header->width, 37);
+  EXPECT_EQ(header->height, 20);
+}
+
+TEST(LevelHeader, MissingShortOrFolderHeadersNameTheFile) {
+  TempDir dir(true);
+  dir.Write("decompile/SPRITE/SEVEN.H", ByteBuffer(7, 1));
+  dir.Write("decompile/SPRITE/ELEVEN.H", ByteBuffer(11, 1));  // height readable, width not
+  dir.MakeFolder("decompile/SPRITE/DIR.H");
+  struct Case {
+    const char* path;
+    const char* problem;
+    LevelHeaderFault fault;
+  };
+  const Case cases[] = {
+      {"decompile\\SPRITE\\SEVEN.H",
+       "'decompile\\SPRITE\\SEVEN.H' holds 7 bytes; a level header needs 12.",
+       LevelHeaderFault::kTooShort},
+      {"decompile\\SPRITE\\ELEVEN.H",
+       "'decompile\\SPRITE\\ELEVEN.H' holds 11 bytes; a level header needs 12.",
+       LevelHeaderFault::kTooShort},
+      {"decompile\\SPRITE\\NONE.H", "Level header 'decompile\\SPRITE\\NONE.H' is missing.",
+       LevelHeaderFault::kMissing},
+      {"decompile\\SPRITE\\DIR.H", "Level header 'decompile\\SPRITE\\DIR.H' cannot be read.",
+       LevelHeaderFault::kNotAFile},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    LevelHeaderFault fault = LevelHeaderFault::kUnreadable;
+    EXPECT_FALSE(ReadLevelHeader(c.path, problem, &fault)) << c.path;
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(fault, c.fault) << c.path;
+  }
+}
+
+TEST(LevelHeaderBytes, HoldHeightThenWidthAfterFourZeroBytes) {
+  EXPECT_EQ(LevelHeaderBytes(37, -2),
+            (std::vector<uint8_t>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 37, 0, 0, 0}));
 }
 
 TEST(LevelSizes, HalveEachLevelNeverBelowOne) {
@@ -46,54 +120,12 @@ TEST(LevelSizes, HalveEachLevelNeverBelowOne) {
   EXPECT_EQ(LevelSuffix(8), ".X8");
 }
 
-TEST(LevelHeader, HeightAtByteFourWidthAtByteEightSigned) {
-  TempDir dir(true);
-  dir.Write("decompile/SPRITE/TROOA1.H", Header(20, 37));
-  dir.Write("decompile/SPRITE/NEG.H", Header(-3, -70000, 40));  // longer headers read the same
-  std::string problem;
-  std::optional<LevelHeader> h = ReadLevelHeader("decompile\\SPRITE\\TROOA1.H", problem);
-  ASSERT_TRUE(h) << problem;
-  EXPECT_EQ(h->width, 37);
-  EXPECT_EQ(h->height, 20);
-  h = ReadLevelHeader("decompile\\sprite\\neg.h", problem);
-  ASSERT_TRUE(h) << problem;
-  EXPECT_EQ(h->width, -70000);
-  EXPECT_EQ(h->height, -3);
-}
-
-TEST(LevelHeader, BytesWrittenForToolsHoldHeightThenWidth) {
-  EXPECT_EQ(LevelHeaderBytes(37, -2),
-            (std::vector<uint8_t>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 37, 0, 0, 0}));
-}
-
-TEST(LevelHeader, MissingShortOrFolderHeadersNameTheFile) {
-  TempDir dir(true);
-  dir.Write("decompile/SPRITE/SEVEN.H", Header(1, 1, 7));
-  dir.Write("decompile/SPRITE/ELEVEN.H", Header(1, 1, 11));  // height readable, width not
-  dir.MakeFolder("decompile/SPRITE/DIR.H");
-  struct Case {
-    const char* path;
-    const char* problem;
-    LevelHeaderFault fault;
-  };
-  const Case cases[] = {
-      {"decompile\\SPRITE\\SEVEN.H",
-       "'decompile\\SPRITE\\SEVEN.H' holds 7 bytes; a level header needs 12.",
-       LevelHeaderFault::kTooShort},
-      {"decompile\\SPRITE\\ELEVEN.H",
-       "'decompile\\SPRITE\\ELEVEN.H' holds 11 bytes; a level header needs 12.",
-       LevelHeaderFault::kTooShort},
-      {"decompile\\SPRITE\\NONE.H", "Level header 'decompile\\SPRITE\\NONE.H' is missing.",
-       LevelHeaderFault::kMissing},
-      {"decompile\\SPRITE\\DIR.H", "Level header 'decompile\\SPRITE\\DIR.H' cannot be read.",
-       LevelHeaderFault::kNotAFile},
-  };
-  for (const Case& c : cases) {
-    std::string problem;
-    LevelHeaderFault fault = LevelHeaderFault::kUnreadable;
-    EXPECT_FALSE(ReadLevelHeader(c.path, problem, &fault)) << c.path;
-    EXPECT_EQ(problem, c.problem);
-    EXPECT_EQ(fault, c.fault) << c.path;
+TEST(FirstLevel, SpritesAndTexturesFromOneFlatsFromTwoOthersNone) {
+  EXPECT_EQ(FirstLevel(kSprite), 1);
+  EXPECT_EQ(FirstLevel(kTexture), 1);
+  EXPECT_EQ(FirstLevel(kFlat), 2);
+  for (const char* type : {kImage, kTransparentImage, kPalette, k555Palette, "sprite", ""}) {
+    EXPECT_EQ(FirstLevel(type), std::nullopt) << type;
   }
 }
 

@@ -25,12 +25,12 @@ void StdoutToStderr() {
   dup2(2, 1);
 }
 
-class CurrentPaletteTest : public testing::Test {
+class CurrentPalette : public testing::Test {
  protected:
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(CurrentPaletteTest, FirstLoadFixesThePaletteForTheRun) {
+TEST_F(CurrentPalette, FirstLoadFixesThePaletteForTheRun) {
   TempDir dir(true);
   std::vector<uint8_t> palette = TestPalette();
   dir.Write("bin/playpalgba.D2P", palette);
@@ -45,7 +45,7 @@ TEST_F(CurrentPaletteTest, FirstLoadFixesThePaletteForTheRun) {
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(CurrentPaletteTest, ColourReadersLoadTheDefaultPaletteFirst) {
+TEST_F(CurrentPalette, ColourReadersLoadTheDefaultPaletteFirst) {
   TempDir dir(true);
   std::vector<uint8_t> palette(768, 9);
   palette[0] = 42;
@@ -61,7 +61,7 @@ TEST_F(CurrentPaletteTest, ColourReadersLoadTheDefaultPaletteFirst) {
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(CurrentPaletteTest, NoPaletteToLoadShowsTheWarningAndEndsWithStatus1) {
+TEST_F(CurrentPalette, NoPaletteToLoadShowsTheWarningAndEndsWithStatus1) {
   TempDir dir(true);
   EXPECT_EXIT(GFX::TavGetBlue(0), testing::ExitedWithCode(1),
               "Palette doesn't exist! Please decompile first!");
@@ -70,7 +70,7 @@ TEST_F(CurrentPaletteTest, NoPaletteToLoadShowsTheWarningAndEndsWithStatus1) {
               "Palette doesn't exist! Please decompile first!");
 }
 
-TEST_F(CurrentPaletteTest, EntryOutsideThePaletteEndsWithAClearError) {
+TEST_F(CurrentPalette, EntryOutsideThePaletteEndsWithAClearError) {
   TempDir dir(true);
   dir.Write("short.D2P", std::vector<uint8_t>(15, 1));  // entries 0 to 4
   EXPECT_EXIT(
@@ -83,7 +83,7 @@ TEST_F(CurrentPaletteTest, EntryOutsideThePaletteEndsWithAClearError) {
       testing::ExitedWithCode(1), "^Error: Palette 'short.D2P' has no entry 5\\.\n$");
 }
 
-TEST_F(CurrentPaletteTest, TavGetColourDescribesEntriesOfTheHeaderlessPalette) {
+TEST_F(CurrentPalette, TavGetColourDescribesEntriesOfTheHeaderlessPalette) {
   TempDir dir(true);
   std::vector<uint8_t> palette = TestPalette();
   dir.Write("full.D2P", palette);
@@ -117,15 +117,6 @@ TEST(PixelWord, PacksAndUnpacksChannels) {
   int word = GFX::RGBA_GetRGB(1, 2, 3, 4);
   EXPECT_EQ(word, 0x04010203);
   EXPECT_EQ(GFX::RGBA_GetBlue(word), 3);
-}
-
-TEST(ErrorExitDeathTest, PrintsTheErrorLineAndEndsWithStatus1) {
-  EXPECT_EXIT(
-      {
-        StdoutToStderr();
-        ErrorExit("Missing 'bin' directory.");
-      },
-      testing::ExitedWithCode(1), "^Error: Missing 'bin' directory\\.\n$");
 }
 
 }  // namespace

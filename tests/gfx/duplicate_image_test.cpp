@@ -99,7 +99,7 @@ TEST(DuplicateImage, EachDrawsWithoutTheOther) {
   EXPECT_EQ(copy->stamps[1], platform::GraphicsStamp());
 }
 
-TEST(ConvertWithoutSaving, GivesTheImageAndSetsTheDrawingColourToWhite) {
+TEST(IndexedToImage, GivesTheImageAndSetsTheDrawingColourToWhite) {
   testing_support::TempDir dir(true);
   dir.Write("p.D2P", testing_support::TestPalette());
   auto window = OpenWindow();
@@ -121,7 +121,7 @@ TEST(ConvertWithoutSaving, GivesTheImageAndSetsTheDrawingColourToWhite) {
   EXPECT_EQ(window->Pixels().Pixel(7, 0), OpaqueWord(7, 248, 49));
 }
 
-TEST(ConvertWithoutSaving, TransparentIndexZeroIsSkippedWhenDrawn) {
+TEST(IndexedToImage, TransparentIndexZeroIsSkippedWhenDrawn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing_support::TempDir dir(true);
   dir.Write("decompile/PALETTE/PLAYPAL.1.D2P", testing_support::TestPalette());

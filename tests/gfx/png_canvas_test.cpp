@@ -42,7 +42,7 @@ Lines SplitLines(const std::string& text) {
   return lines;
 }
 
-class CanvasTest : public testing::Test {
+class PngResizeCanvas : public testing::Test {
  protected:
   void Save(const std::string& path, const PixelBuffer& picture) {
     ASSERT_TRUE(platform::EncodePng(path, picture)) << path;
@@ -75,7 +75,7 @@ class CanvasTest : public testing::Test {
   Lines printed_;
 };
 
-TEST_F(CanvasTest, OffsetsFollowTheTableAcrossAndDownPlainAndMirrored) {
+TEST_F(PngResizeCanvas, OffsetsFollowTheTableAcrossAndDownPlainAndMirrored) {
   struct Row {
     int d, plain, mirrored;
     const char *plainText, *mirroredText;
@@ -110,7 +110,7 @@ TEST_F(CanvasTest, OffsetsFollowTheTableAcrossAndDownPlainAndMirrored) {
   }
 }
 
-TEST_F(CanvasTest, TenByEightOnThirteenByTwelveAndThirteenByEleven) {
+TEST_F(PngResizeCanvas, TenByEightOnThirteenByTwelveAndThirteenByEleven) {
   struct Case {
     int height, centred, mirrored, dx, dy;
     Lines printed;
@@ -134,13 +134,13 @@ TEST_F(CanvasTest, TenByEightOnThirteenByTwelveAndThirteenByEleven) {
   }
 }
 
-TEST_F(CanvasTest, TallerPictureLosesItsTopRowsAndKeepsItsBottomRow) {
+TEST_F(PngResizeCanvas, TallerPictureLosesItsTopRowsAndKeepsItsBottomRow) {
   Save("in.png", Numbered(3, 5));
   ASSERT_EQ(Resize(5, 3, gfx::kBottomMiddle, gfx::kUnmirrored), PictureResult::kWritten);
   ExpectPlaced(Load("out.png"), 3, 5, 1, -2);
 }
 
-TEST_F(CanvasTest, TransparentSourcePixelsStayTransparentBlack) {
+TEST_F(PngResizeCanvas, TransparentSourcePixelsStayTransparentBlack) {
   PixelBuffer picture = Numbered(2, 2);
   picture.SetPixel(1, 0, 0);
   Save("in.png", picture);
@@ -152,7 +152,7 @@ TEST_F(CanvasTest, TransparentSourcePixelsStayTransparentBlack) {
   EXPECT_EQ(canvas.Pixel(3, 2), kFill);
 }
 
-TEST_F(CanvasTest, GreyAndRgbSourcesAreWrittenAsRgba) {
+TEST_F(PngResizeCanvas, GreyAndRgbSourcesAreWrittenAsRgba) {
   for (PixelFormat format : {PixelFormat::kGrey, PixelFormat::kRgb}) {
     PixelBuffer source = Numbered(2, 1, format);
     Save("in.png", source);
@@ -166,7 +166,7 @@ TEST_F(CanvasTest, GreyAndRgbSourcesAreWrittenAsRgba) {
   }
 }
 
-TEST_F(CanvasTest, SameSizeLeavesTheFileUntouchedAndWritesNothing) {
+TEST_F(PngResizeCanvas, SameSizeLeavesTheFileUntouchedAndWritesNothing) {
   Save("in.png", Numbered(4, 3, PixelFormat::kGrey));  // a rewrite would turn it into RGBA
   std::vector<uint8_t> before = dir_.Read("in.png");
   for (int mirrored : {gfx::kUnmirrored, gfx::kMirrored}) {
@@ -179,14 +179,14 @@ TEST_F(CanvasTest, SameSizeLeavesTheFileUntouchedAndWritesNothing) {
   EXPECT_FALSE(dir_.Exists("out.png"));
 }
 
-TEST_F(CanvasTest, SamePathIsRefittedInPlace) {
+TEST_F(PngResizeCanvas, SamePathIsRefittedInPlace) {
   Save("sprite.png", Numbered(2, 2));
   ASSERT_EQ(Resize(4, 4, gfx::kBottomMiddle, gfx::kUnmirrored, "sprite.png", "sprite.png"),
             PictureResult::kWritten);
   ExpectPlaced(Load("sprite.png"), 2, 2, 1, 2);
 }
 
-TEST_F(CanvasTest, FailuresAreReportedAndWriteNothing) {
+TEST_F(PngResizeCanvas, FailuresAreReportedAndWriteNothing) {
   dir_.Write("text.png", std::string("not a picture"));
   Save("in.png", Numbered(2, 2));
   dir_.MakeFolder("folder.png");
@@ -206,9 +206,9 @@ TEST_F(CanvasTest, FailuresAreReportedAndWriteNothing) {
   EXPECT_EQ(printed_, (Lines{"1.00000000", kBottom}));
 }
 
-class MirrorTest : public CanvasTest {};
+class PngMirror : public PngResizeCanvas {};
 
-TEST_F(MirrorTest, ColumnsAreReversedOnEveryRow) {
+TEST_F(PngMirror, ColumnsAreReversedOnEveryRow) {
   Save("abc.png", Numbered(3, 2));
   ASSERT_EQ(GFX::PNGMirror("abc.png", "cba.png"), PictureResult::kWritten);
   PixelBuffer mirror = Load("cba.png");
@@ -219,7 +219,7 @@ TEST_F(MirrorTest, ColumnsAreReversedOnEveryRow) {
   }
 }
 
-TEST_F(MirrorTest, OneColumnStaysAndIsWrittenAsRgba) {
+TEST_F(PngMirror, OneColumnStaysAndIsWrittenAsRgba) {
   PixelBuffer column = Numbered(1, 3, PixelFormat::kRgb);
   column.SetPixel(0, 1, 0xFF102030u);
   Save("one.png", column);
@@ -229,7 +229,7 @@ TEST_F(MirrorTest, OneColumnStaysAndIsWrittenAsRgba) {
   for (int y = 0; y < 3; ++y) EXPECT_EQ(mirror.Pixel(0, y), column.Pixel(0, y));
 }
 
-TEST_F(MirrorTest, FailuresAreReported) {
+TEST_F(PngMirror, FailuresAreReported) {
   dir_.Write("text.png", std::string("not a picture"));
   Save("in.png", Numbered(2, 1));
   dir_.MakeFolder("folder.png");
