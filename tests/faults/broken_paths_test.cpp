@@ -20,124 +20,102 @@ const std::string kMissingBin = "Error: Missing 'bin' directory.";
 
 TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
   const Fault faults[] = {
-      {"a folder where a picture goes",
-       "assetdump",
-       {},
-       false,
-       [](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X3.PNG"); },
-       1,
-       "Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X3.PNG'.",
-       kAssetdumpWrites},
-      {"a folder where a raw level lies",
-       "assetdump",
-       {},
-       false,
-       [](const FaultPack& p) { p.FolderInPlace("decompile/SPRITE/TROOA1.X2.D2T"); },
-       255,
-       "Error reading from stream",
-       kAssetdumpWrites},
-      {"a file where the sprite picture folder goes",
-       "assetdump",
-       {},
-       false,
-       [](const FaultPack& p) {
-         fs::remove_all(p / "decompile/png/SPRITE");
-         p.Write("decompile/png/SPRITE", std::string("in the way"));
-       },
-       1,
-       "Error: Could not write 'decompile\\png\\SPRITE\\MEDIA0.X1.PNG'.",
-       kAssetdumpWrites},
-      {"bin is a file", "assetdump", {}, false, FileAsBin, 1, kMissingBin, kAssetdumpWrites},
+      Fault("a folder where a picture goes")
+          .Runs("assetdump")
+          .Breaks([](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X3.PNG"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X3.PNG'."),
+      Fault("a folder where a raw level lies")
+          .Runs("assetdump")
+          .Breaks([](const FaultPack& p) { p.FolderInPlace("decompile/SPRITE/TROOA1.X2.D2T"); })
+          .Expects(255)
+          .Prints("Error reading from stream"),
+      Fault("a file where the sprite picture folder goes")
+          .Runs("assetdump")
+          .Breaks([](const FaultPack& p) {
+            fs::remove_all(p / "decompile/png/SPRITE");
+            p.Write("decompile/png/SPRITE", std::string("in the way"));
+          })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\MEDIA0.X1.PNG'."),
+      Fault("bin is a file").Runs("assetdump").Breaks(FileAsBin).Expects(1).Prints(kMissingBin),
 
-      {"a folder where a level picture goes",
-       "pngshrink",
-       {},
-       true,
-       [](const FaultPack& p) { p.FolderInPlace("decompile/png/SPRITE/TROOA1.X2.PNG"); },
-       1,
-       "Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'.",
-       kPngshrinkWrites},
-      {"bin is a file", "pngshrink", {}, true, FileAsBin, 1, kMissingBin, kPngshrinkWrites},
+      Fault("a folder where a level picture goes")
+          .Runs("pngshrink")
+          .OnPictures()
+          .Breaks([](const FaultPack& p) { p.FolderInPlace("decompile/png/SPRITE/TROOA1.X2.PNG"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'."),
+      Fault("bin is a file")
+          .Runs("pngshrink")
+          .OnPictures()
+          .Breaks(FileAsBin)
+          .Expects(1)
+          .Prints(kMissingBin),
 
-      {"a folder where a raw level goes",
-       "texshrink",
-       {},
-       false,
-       [](const FaultPack& p) { p.MakeFolder("recompile/SPRITE/TROOA1.X2.D2T"); },
-       1,
-       "Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'.",
-       kTexshrinkWrites},
-      {"a file where the flat source folder goes",
-       "texshrink",
-       {},
-       false,
-       [](const FaultPack& p) {
-         fs::remove_all(p / "recompile/FLAT");
-         p.Write("recompile/FLAT", std::string("in the way"));
-       },
-       0,
-       "Missing: 'recompile\\FLAT\\FLOOR4_8.X2.D2T'. Ignoring.",
-       kTexshrinkWrites},
-      {"bin is a file", "texshrink", {}, false, FileAsBin, 1, kMissingBin, kTexshrinkWrites},
+      Fault("a folder where a raw level goes")
+          .Runs("texshrink")
+          .Breaks([](const FaultPack& p) { p.MakeFolder("recompile/SPRITE/TROOA1.X2.D2T"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'."),
+      Fault("a file where the flat source folder goes")
+          .Runs("texshrink")
+          .Breaks([](const FaultPack& p) {
+            fs::remove_all(p / "recompile/FLAT");
+            p.Write("recompile/FLAT", std::string("in the way"));
+          })
+          .Expects(0)
+          .Prints("Missing: 'recompile\\FLAT\\FLOOR4_8.X2.D2T'. Ignoring."),
+      Fault("bin is a file").Runs("texshrink").Breaks(FileAsBin).Expects(1).Prints(kMissingBin),
 
       // The edited picture is the canvas fitter's source as well as its target: a folder in
       // its place is a missing picture.
-      {"a folder where the edited picture lies",
-       "canvasfit",
-       {},
-       true,
-       [](const FaultPack& p) { p.FolderInPlace("decompile/png/SPRITE/TROOA1.X1.PNG"); },
-       0,
-       "'decompile\\png\\SPRITE\\TROOA1.X1.PNG' is missing! Ignoring...",
-       kCanvasfitWrites},
-      {"a folder where the replacement would be written first",
-       "canvasfit",
-       {},
-       true,
-       [](const FaultPack& p) {
-         p.SmallPicture("decompile/png/SPRITE/TROOA1.X1.PNG");
-         for (int k = 1; k <= 3; ++k) {
-           p.MakeFolder("decompile/png/SPRITE/TROOA1.X1.PNG.~tmp" + std::to_string(k));
-         }
-       },
-       0,
-       "Successfully resized PNG canvas.",
-       kCanvasfitWrites},
-      {"bin is a file", "canvasfit", {}, true, FileAsBin, 1, kMissingBin, kCanvasfitWrites},
+      Fault("a folder where the edited picture lies")
+          .Runs("canvasfit")
+          .OnPictures()
+          .Breaks([](const FaultPack& p) { p.FolderInPlace("decompile/png/SPRITE/TROOA1.X1.PNG"); })
+          .Expects(0)
+          .Prints("'decompile\\png\\SPRITE\\TROOA1.X1.PNG' is missing! Ignoring..."),
+      Fault("a folder where the replacement would be written first")
+          .Runs("canvasfit")
+          .OnPictures()
+          .Breaks([](const FaultPack& p) {
+            p.SmallPicture("decompile/png/SPRITE/TROOA1.X1.PNG");
+            for (int k = 1; k <= 3; ++k) {
+              p.MakeFolder("decompile/png/SPRITE/TROOA1.X1.PNG.~tmp" + std::to_string(k));
+            }
+          })
+          .Expects(0)
+          .Prints("Successfully resized PNG canvas."),
+      Fault("bin is a file")
+          .Runs("canvasfit")
+          .OnPictures()
+          .Breaks(FileAsBin)
+          .Expects(1)
+          .Prints(kMissingBin),
 
-      {"a folder where the mirror goes",
-       "pngflip",
-       {kTrooPicture},
-       true,
-       [](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X1-M.PNG"); },
-       1,
-       "Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'.",
-       kPngflipWrites},
-      {"a file where a folder of the argument goes",
-       "pngflip",
-       {std::string(kTrooPicture) + "\\A.PNG"},
-       true,
-       [](const FaultPack&) {},
-       1,
-       std::string("Error: Could not read '") + kTrooPicture + "\\A.PNG'.",
-       kPngflipWrites},
+      Fault("a folder where the mirror goes")
+          .Runs("pngflip", {kTrooPicture})
+          .OnPictures()
+          .Breaks([](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X1-M.PNG"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'."),
+      Fault("a file where a folder of the argument goes")
+          .Runs("pngflip", {std::string(kTrooPicture) + "\\A.PNG"})
+          .OnPictures()
+          .Expects(1)
+          .Prints(std::string("Error: Could not read '") + kTrooPicture + "\\A.PNG'."),
 
-      {"a folder where a header goes",
-       "romcarve",
-       {},
-       false,
-       [](const FaultPack& p) { p.FolderInPlace("bin/trooa1.TXT"); },
-       1,
-       "Error: Could not write 'bin\\trooa1.TXT'.",
-       kRomcarveWrites},
-      {"bin is a file",
-       "romcarve",
-       {},
-       false,
-       FileAsBin,
-       1,
-       "Error: Could not write 'bin\\trooa1.TXT'.",
-       kRomcarveWrites},
+      Fault("a folder where a header goes")
+          .Runs("romcarve")
+          .Breaks([](const FaultPack& p) { p.FolderInPlace("bin/trooa1.TXT"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'bin\\trooa1.TXT'."),
+      Fault("bin is a file")
+          .Runs("romcarve")
+          .Breaks(FileAsBin)
+          .Expects(1)
+          .Prints("Error: Could not write 'bin\\trooa1.TXT'."),
   };
   for (const Fault& fault : faults) Check(fault);
 }
@@ -155,77 +133,65 @@ TEST(BrokenPaths, ReadOnlyTargetsAreNotReplaced) {
   };
   const std::string troo = "decompile/png/SPRITE/TROOA1.X1.PNG";
   const Fault faults[] = {
-      {"a read-only picture",
-       "assetdump",
-       {},
-       true,
-       [&](const FaultPack& p) { readOnly(p, troo); },
-       1,
-       std::string("Error: Could not write '") + kTrooPicture + "'.",
-       kAssetdumpWrites,
-       troo},
-      {"a read-only picture folder",
-       "assetdump",
-       {},
-       false,
-       [&](const FaultPack& p) { readOnly(p, "decompile/png/TEXTURE"); },
-       1,
-       "Error: Could not write 'decompile\\png\\TEXTURE\\STARTAN3.X1.PNG'.",
-       kAssetdumpWrites},
-      {"a read-only level picture",
-       "pngshrink",
-       {},
-       true,
-       [&](const FaultPack& p) { readOnly(p, "decompile/png/SPRITE/TROOA1.X2.PNG"); },
-       1,
-       "Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'.",
-       kPngshrinkWrites,
-       "decompile/png/SPRITE/TROOA1.X2.PNG"},
-      {"a read-only raw level",
-       "texshrink",
-       {},
-       false,
-       [&](const FaultPack& p) {
-         p.Write("recompile/SPRITE/TROOA1.X2.D2T", std::string("old level"));
-         readOnly(p, "recompile/SPRITE/TROOA1.X2.D2T");
-       },
-       1,
-       "Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'.",
-       kTexshrinkWrites,
-       "recompile/SPRITE/TROOA1.X2.D2T"},
-      {"a read-only edited picture",
-       "canvasfit",
-       {},
-       true,
-       [&](const FaultPack& p) {
-         p.SmallPicture(troo);
-         readOnly(p, troo);
-       },
-       1,
-       std::string("Error: Could not write '") + kTrooPicture + "'.",
-       kCanvasfitWrites,
-       troo},
-      {"a read-only mirror",
-       "pngflip",
-       {kTrooPicture},
-       true,
-       [&](const FaultPack& p) {
-         p.Write("decompile/png/SPRITE/TROOA1.X1-M.PNG", std::string("old mirror"));
-         readOnly(p, "decompile/png/SPRITE/TROOA1.X1-M.PNG");
-       },
-       1,
-       "Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'.",
-       kPngflipWrites,
-       "decompile/png/SPRITE/TROOA1.X1-M.PNG"},
-      {"a read-only header",
-       "romcarve",
-       {},
-       false,
-       [&](const FaultPack& p) { readOnly(p, "bin/trooa1.TXT"); },
-       1,
-       "Error: Could not write 'bin\\trooa1.TXT'.",
-       kRomcarveWrites,
-       "bin/trooa1.TXT"},
+      Fault("a read-only picture")
+          .Runs("assetdump")
+          .OnPictures()
+          .Breaks([&](const FaultPack& p) { readOnly(p, troo); })
+          .Expects(1)
+          .Prints(std::string("Error: Could not write '") + kTrooPicture + "'.")
+          .Keeps(troo),
+      Fault("a read-only picture folder")
+          .Runs("assetdump")
+          .Breaks([&](const FaultPack& p) { readOnly(p, "decompile/png/TEXTURE"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\png\\TEXTURE\\STARTAN3.X1.PNG'."),
+
+      Fault("a read-only level picture")
+          .Runs("pngshrink")
+          .OnPictures()
+          .Breaks([&](const FaultPack& p) { readOnly(p, "decompile/png/SPRITE/TROOA1.X2.PNG"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'.")
+          .Keeps("decompile/png/SPRITE/TROOA1.X2.PNG"),
+
+      Fault("a read-only raw level")
+          .Runs("texshrink")
+          .Breaks([&](const FaultPack& p) {
+            p.Write("recompile/SPRITE/TROOA1.X2.D2T", std::string("old level"));
+            readOnly(p, "recompile/SPRITE/TROOA1.X2.D2T");
+          })
+          .Expects(1)
+          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'.")
+          .Keeps("recompile/SPRITE/TROOA1.X2.D2T"),
+
+      Fault("a read-only edited picture")
+          .Runs("canvasfit")
+          .OnPictures()
+          .Breaks([&](const FaultPack& p) {
+            p.SmallPicture(troo);
+            readOnly(p, troo);
+          })
+          .Expects(1)
+          .Prints(std::string("Error: Could not write '") + kTrooPicture + "'.")
+          .Keeps(troo),
+
+      Fault("a read-only mirror")
+          .Runs("pngflip", {kTrooPicture})
+          .OnPictures()
+          .Breaks([&](const FaultPack& p) {
+            p.Write("decompile/png/SPRITE/TROOA1.X1-M.PNG", std::string("old mirror"));
+            readOnly(p, "decompile/png/SPRITE/TROOA1.X1-M.PNG");
+          })
+          .Expects(1)
+          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'.")
+          .Keeps("decompile/png/SPRITE/TROOA1.X1-M.PNG"),
+
+      Fault("a read-only header")
+          .Runs("romcarve")
+          .Breaks([&](const FaultPack& p) { readOnly(p, "bin/trooa1.TXT"); })
+          .Expects(1)
+          .Prints("Error: Could not write 'bin\\trooa1.TXT'.")
+          .Keeps("bin/trooa1.TXT"),
   };
   for (const Fault& fault : faults) {
     if (!Check(fault, Runner::kUnprivileged)) {

@@ -20,35 +20,28 @@ TEST(DamagedData, LevelHeadersOfEveryLengthBelowTwelve) {
     const std::string bytes =
         " holds " + std::to_string(length) + " bytes; a level header needs 12.";
     const Fault faults[] = {
-        {"short header",
-         "assetdump",
-         {},
-         false,
-         [&](const FaultPack& p) { p.Cut(kTrooHeader, length); },
-         1,
-         "Error: 'decompile\\SPRITE\\TROOA1.H'" + bytes,
-         kAssetdumpWrites},
-        {"short header",
-         "texshrink",
-         {},
-         false,
-         [&](const FaultPack& p) { p.Cut(kTrooRecompileHeader, length); },
-         1,
-         "Error: 'recompile\\SPRITE\\TROOA1.H'" + bytes,
-         kTexshrinkWrites},
+        Fault("short header")
+            .Runs("assetdump")
+            .Breaks([&](const FaultPack& p) { p.Cut(kTrooHeader, length); })
+            .Expects(1)
+            .Prints("Error: 'decompile\\SPRITE\\TROOA1.H'" + bytes),
+        Fault("short header")
+            .Runs("texshrink")
+            .Breaks([&](const FaultPack& p) { p.Cut(kTrooRecompileHeader, length); })
+            .Expects(1)
+            .Prints("Error: 'recompile\\SPRITE\\TROOA1.H'" + bytes),
         // Too short to hold a size is as good as no header for the canvas fitter.
-        {"short header",
-         "canvasfit",
-         {},
-         true,
-         [&](const FaultPack& p) {
-           p.SmallPicture(kTrooPng);
-           p.Cut(kTrooHeader, length);
-         },
-         0,
-         "WARNING! Missing Sprite Header 'decompile\\SPRITE\\TROOA1.H'. Have you decompiled?",
-         kCanvasfitWrites,
-         kTrooPng},
+        Fault("short header")
+            .Runs("canvasfit")
+            .OnPictures()
+            .Breaks([&](const FaultPack& p) {
+              p.SmallPicture(kTrooPng);
+              p.Cut(kTrooHeader, length);
+            })
+            .Expects(0)
+            .Prints("WARNING! Missing Sprite Header 'decompile\\SPRITE\\TROOA1.H'. Have you "
+                    "decompiled?")
+            .Keeps(kTrooPng),
     };
     for (const Fault& fault : faults) {
       SCOPED_TRACE(length);
@@ -70,35 +63,28 @@ TEST(DamagedData, SizesOfGigabytesInHeadersAreRefusedWithoutTakingThem) {
     const std::string canvas = std::to_string(size.width) + "x" + std::to_string(size.height);
     const Fault faults[] = {
         // The raw data is far too short for that size: the stream failure ends the run.
-        {"huge level header",
-         "assetdump",
-         {},
-         false,
-         [&](const FaultPack& p) { header(p, kTrooHeader); },
-         255,
-         "Error reading from stream",
-         kAssetdumpWrites},
-        {"huge image header",
-         "assetdump",
-         {},
-         false,
-         [&](const FaultPack& p) {
-           p.Write("bin/titlepic.txt", "TYPE: IMAGE\r\nWIDTH: " + std::to_string(size.width) +
-                                           "\r\nHEIGHT: " + std::to_string(size.height) + "\r\n");
-         },
-         255,
-         "Error reading from stream",
-         kAssetdumpWrites},
-        {"huge canvas",
-         "canvasfit",
-         {},
-         true,
-         [&](const FaultPack& p) { header(p, kTrooHeader); },
-         1,
-         "Error: 'decompile\\SPRITE\\TROOA1.H' gives the canvas " + canvas +
-             "; a canvas may hold at most 67108864 pixels.",
-         kCanvasfitWrites,
-         kTrooPng},
+        Fault("huge level header")
+            .Runs("assetdump")
+            .Breaks([&](const FaultPack& p) { header(p, kTrooHeader); })
+            .Expects(255)
+            .Prints("Error reading from stream"),
+        Fault("huge image header")
+            .Runs("assetdump")
+            .Breaks([&](const FaultPack& p) {
+              p.Write("bin/titlepic.txt", "TYPE: IMAGE\r\nWIDTH: " + std::to_string(size.width) +
+                                              "\r\nHEIGHT: " + std::to_string(size.height) +
+                                              "\r\n");
+            })
+            .Expects(255)
+            .Prints("Error reading from stream"),
+        Fault("huge canvas")
+            .Runs("canvasfit")
+            .OnPictures()
+            .Breaks([&](const FaultPack& p) { header(p, kTrooHeader); })
+            .Expects(1)
+            .Prints("Error: 'decompile\\SPRITE\\TROOA1.H' gives the canvas " + canvas +
+                    "; a canvas may hold at most 67108864 pixels.")
+            .Keeps(kTrooPng),
     };
     for (const Fault& fault : faults) Check(fault, Runner::kLimited);
   }
@@ -106,19 +92,18 @@ TEST(DamagedData, SizesOfGigabytesInHeadersAreRefusedWithoutTakingThem) {
   const std::pair<Size, const char*> needs[] = {{{65536, 65536}, "4294901759"},
                                                 {{2147483647, 2147483647}, "4611686008763711491"}};
   for (const auto& [size, needed] : needs) {
-    Check({"huge level header",
-           "texshrink",
-           {},
-           false,
-           [size = size](const FaultPack& p) {
-             p.Write(kTrooRecompileHeader, assets::LevelHeaderBytes(size.width, size.height));
-           },
-           1,
-           std::string(
-               "Error: 'recompile\\SPRITE\\TROOA1.X1.D2T' holds 2337 bytes; level X2 needs ") +
-               needed + ".",
-           kTexshrinkWrites},
-          Runner::kLimited);
+    Check(
+        Fault("huge level header")
+            .Runs("texshrink")
+            .Breaks([size = size](const FaultPack& p) {
+              p.Write(kTrooRecompileHeader, assets::LevelHeaderBytes(size.width, size.height));
+            })
+            .Expects(1)
+            .Prints(
+                std::string(
+                    "Error: 'recompile\\SPRITE\\TROOA1.X1.D2T' holds 2337 bytes; level X2 needs ") +
+                needed + "."),
+        Runner::kLimited);
   }
 }
 
@@ -175,17 +160,26 @@ TEST(DamagedData, AHugeTruncatedPictureIsRefusedAndKeptWhole) {
     auto replace = [&png](const FaultPack& p) { p.Write(kTrooPng, png); };
     const std::string cannotRead = std::string("Error: Could not read '") + kTrooPicture + "'.";
     const Fault faults[] = {
-        {picture.what,
-         "pngshrink",
-         {},
-         true,
-         replace,
-         1,
-         "Error: 'decompile\\PNG\\SPRITE\\TROOA1.X1.PNG' cannot be decoded as a PNG: " +
-             std::string(picture.reason) + ".",
-         kPngshrinkWrites},
-        {picture.what, "canvasfit", {}, true, replace, 1, cannotRead, kCanvasfitWrites, kTrooPng},
-        {picture.what, "pngflip", {kTrooPicture}, true, replace, 1, cannotRead, kPngflipWrites},
+        Fault(picture.what)
+            .Runs("pngshrink")
+            .OnPictures()
+            .Breaks(replace)
+            .Expects(1)
+            .Prints("Error: 'decompile\\PNG\\SPRITE\\TROOA1.X1.PNG' cannot be decoded as a PNG: " +
+                    std::string(picture.reason) + "."),
+        Fault(picture.what)
+            .Runs("canvasfit")
+            .OnPictures()
+            .Breaks(replace)
+            .Expects(1)
+            .Prints(cannotRead)
+            .Keeps(kTrooPng),
+        Fault(picture.what)
+            .Runs("pngflip", {kTrooPicture})
+            .OnPictures()
+            .Breaks(replace)
+            .Expects(1)
+            .Prints(cannotRead),
     };
     for (const Fault& fault : faults) Check(fault, Runner::kLimited);
   }

@@ -184,8 +184,25 @@ std::optional<RunResult> RunWith(Runner runner, const FaultPack& pack, const std
   return pack.Run(program, args);
 }
 
+namespace {
+
+// Shell patterns (fnmatch) of the paths each program is meant to write.
+const std::map<std::string, std::string>& Writes() {
+  static const std::map<std::string, std::string> writes = {
+      {"assetdump", "decompile/png/*.PNG"},
+      {"pngshrink", "decompile/png/*.X[2-8].PNG"},
+      {"texshrink", "recompile/*.X[2-8].D2T"},
+      {"canvasfit", "decompile/png/SPRITE/*.X1.PNG"},
+      {"pngflip", "*-M.PNG"},
+      {"romcarve", "bin/*.TXT"},
+  };
+  return writes;
+}
+
+}  // namespace
+
 bool Check(const Fault& fault, Runner runner) {
-  SCOPED_TRACE(std::string(fault.program) + ": " + fault.what);
+  SCOPED_TRACE(fault.program + ": " + fault.what);
   FaultPack pack(fault.program, fault.pictures);
   fault.layout(pack);
   const Tree before = Snapshot(pack);
@@ -196,8 +213,9 @@ bool Check(const Fault& fault, Runner runner) {
   EXPECT_EQ(run->status, fault.status) << run->out << run->err;
   EXPECT_TRUE(HasLine(*run, fault.line)) << "no line \"" << fault.line << "\" in:\n"
                                          << run->out << run->err;
+  const std::string& mayChange = Writes().at(fault.program);
   for (const auto& [path, bytes] : before) {
-    if (path != fault.kept && fnmatch(fault.mayChange.c_str(), path.c_str(), 0) == 0) continue;
+    if (path != fault.kept && fnmatch(mayChange.c_str(), path.c_str(), 0) == 0) continue;
     auto now = after.find(path);
     if (now == after.end()) {
       ADD_FAILURE() << path << " is gone";

@@ -45,31 +45,55 @@ enum class Runner {
 std::optional<RunResult> RunWith(Runner runner, const FaultPack& pack, const std::string& program,
                                  const std::vector<std::string>& args);
 
-// One broken pack and what must come of it.
+// One broken pack and what must come of it, a row that reads as what it sets up:
+//   Fault("a folder where a picture goes").Runs("assetdump").Breaks(layout).Expects(1).Prints(line)
+// Files the program is meant to write may change; every other earlier file must stay whole.
 struct Fault {
-  const char* what;
-  const char* program;
+  explicit Fault(std::string what) : what(std::move(what)) {}
+
+  Fault& Runs(std::string name, std::vector<std::string> arguments = {}) {
+    program = std::move(name);
+    args = std::move(arguments);
+    return *this;
+  }
+  // Starts from the sample pack that assetdump has converted.
+  Fault& OnPictures() {
+    pictures = true;
+    return *this;
+  }
+  Fault& Breaks(std::function<void(const FaultPack& pack)> broken) {
+    layout = std::move(broken);
+    return *this;
+  }
+  Fault& Expects(int exitStatus) {
+    status = exitStatus;
+    return *this;
+  }
+  // A line that must appear on standard output or standard error.
+  Fault& Prints(std::string expected) {
+    line = std::move(expected);
+    return *this;
+  }
+  // A file the program could write that must stay whole even so.
+  Fault& Keeps(std::string relative) {
+    kept = std::move(relative);
+    return *this;
+  }
+
+  std::string what;
+  std::string program;
   std::vector<std::string> args;
-  bool pictures;                                      // start from the converted sample pack
-  std::function<void(const FaultPack& pack)> layout;  // what is broken
-  int status;
-  std::string line;       // a line that must appear on standard output or standard error
-  std::string mayChange;  // shell pattern (fnmatch) of the paths the program is meant to write
-  std::string kept = "";  // a file that must stay whole even so
+  bool pictures = false;
+  std::function<void(const FaultPack& pack)> layout = [](const FaultPack&) {};
+  int status = 0;
+  std::string line;
+  std::string kept;
 };
 
 // Runs the case and checks: the status (no signal), the line, every earlier file and folder
 // still there byte for byte unless the program may write it, and `kept` whole. False when the
 // runner is not possible here.
 bool Check(const Fault& fault, Runner runner = Runner::kPlain);
-
-// The pack's paths the programs write.
-inline const char* const kAssetdumpWrites = "decompile/png/*.PNG";
-inline const char* const kPngshrinkWrites = "decompile/png/*.X[2-8].PNG";
-inline const char* const kTexshrinkWrites = "recompile/*.X[2-8].D2T";
-inline const char* const kCanvasfitWrites = "decompile/png/SPRITE/*.X1.PNG";
-inline const char* const kPngflipWrites = "*-M.PNG";
-inline const char* const kRomcarveWrites = "bin/*.TXT";
 
 inline const char* const kTrooPicture = "decompile\\png\\SPRITE\\TROOA1.X1.PNG";
 
