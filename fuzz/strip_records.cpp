@@ -119,15 +119,15 @@ __attribute__((no_sanitize("coverage"))) std::vector<GorvaneTrans> WalkedFold(
     read.append(record + romcarve::RomDirRecord::kNameAt, record + romcarve::RomDirRecord::kSize);
     auto known = readings.find(read);
     if (known == readings.end()) {
-      const std::string oldName = romcarve::PlainName(romcarve::RawName(strip, position));
+      const std::string oldName = romcarve::PlainName(romcarve::RawNameOrExit(strip, position));
       for (const char* gone : {"*", " "}) FUZZ_CHECK(!platform::Contains(oldName, gone));
       FUZZ_CHECK(oldName.find('\0') == std::string::npos);
-      known =
-          readings
-              .emplace(read, std::make_pair(platform::Upper(oldName),
-                                            romcarve::ClassRecord(
-                                                romcarve::RecordNumber(strip, position), oldName)))
-              .first;
+      known = readings
+                  .emplace(read, std::make_pair(
+                                     platform::Upper(oldName),
+                                     romcarve::ClassRecord(
+                                         romcarve::RecordNumberOrExit(strip, position), oldName)))
+                  .first;
     }
     const std::string& name = known->second.first;
     const romcarve::RecordClass& kind = known->second.second;
@@ -250,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (static_cast<int64_t>(strip.size()) < romcarve::kRecordTableBytes) return 0;
 
   GorvaneTrans::GorvaneList = romcarve::GorvaneListing();
-  romcarve::FoldRecords(strip);
+  romcarve::FoldRecordsOrExit(strip);
   const std::vector<GorvaneTrans>& entries = GorvaneTrans::GorvaneList.Entries();
   CheckFolding(entries, strip);
   CheckHeaders(entries);

@@ -1,11 +1,12 @@
-#include "centered_sprites.h"
+#include "canvasfit/centered_sprites.h"
 
 #include <optional>
 
-#include "gfx/gfx.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/program.h"
 
+namespace canvasfit {
 namespace {
 constexpr const char* kListFile = "CenteredSprites.txt";
 }  // namespace
@@ -26,7 +27,7 @@ int CenteredSprites::CheckCentered(const std::string& name) {
   return 0;
 }
 
-void LoadCenteredList() {
+void LoadCenteredListOrExit() {
   if (platform::GetPathKind(kListFile) != platform::PathKind::kFile) {
     platform::PrintLine(std::string("WARNING! '") + kListFile +
                         "' is missing! Sprite canvases will be defaulted to bottom-middle.");
@@ -37,3 +38,5 @@ void LoadCenteredList() {
   if (!lines) ErrorExit(std::string("Could not read '") + kListFile + "'.");
   for (const std::string& line : *lines) CenteredSprites::Add(line);
 }
+
+}  // namespace canvasfit

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace canvasfit {
+
 struct CenteredSprites {
   std::string Name;
 
@@ -20,4 +22,6 @@ std::vector<CenteredSprites>& CenteredList();
 
 // Fills CenteredList() from "CenteredSprites.txt"; without the file, warns that every sprite
 // stands bottom-middle. A file that is there but cannot be read ends the program.
-void LoadCenteredList();
+void LoadCenteredListOrExit();
+
+}  // namespace canvasfit

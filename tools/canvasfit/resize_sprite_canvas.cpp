@@ -1,18 +1,22 @@
-#include "resize_sprite_canvas.h"
+#include "canvasfit/resize_sprite_canvas.h"
 
 #include <optional>
 
 #include "assets/asset_header.h"
 #include "assets/level_header.h"
-#include "centered_sprites.h"
+#include "assets/pack_paths.h"
+#include "canvasfit/centered_sprites.h"
 #include "gfx/gfx.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
+namespace canvasfit {
 namespace {
 
 using platform::IntToText;
+
+constexpr int kEditedLevel = 1;  // the full-size picture, the one the modder edits
 
 enum class HeaderState { kRead, kAbsent, kUnreadable };
 
@@ -33,14 +37,14 @@ HeaderState LoadCanvasSize(const std::string& path, assets::LevelHeader& size,
 }  // namespace
 
 void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems) {
-  std::string headerPath = "bin\\" + name + ".txt";
+  std::string headerPath = assets::AssetHeaderPath(name);
   std::optional<assets::AssetHeader> header =
       assets::ReadAssetHeader(headerPath, assets::HeaderKeys::kTypeAndOffset);
   if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
   if (header->type != assets::kSprite) return;
 
-  std::string picture = "decompile\\png\\SPRITE\\" + name + ".X1.PNG";
-  std::string levelHeader = "decompile\\SPRITE\\" + name + ".H";
+  std::string picture = assets::LevelPicturePath(assets::kSprite, name, kEditedLevel);
+  std::string levelHeader = assets::LevelHeaderPath(assets::kDecompile, assets::kSprite, name);
   if (platform::GetPathKind(picture) != platform::PathKind::kFile) {
     platform::PrintLine("'" + picture + "' is missing! Ignoring...");
     return;
@@ -61,12 +65,12 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
       break;
   }
   platform::PrintLine("Loading header: '" + levelHeader + "'.");
-  bool mirrored = platform::EndsWith(name, "-M");
+  int rounding = platform::EndsWith(name, "-M") ? gfx::kMirrored : gfx::kUnmirrored;
   platform::PrintLine("Modifiying PNG canvas size to: " + IntToText(size.width) + "x" +
                       IntToText(size.height));
-  int centred = CenteredSprites::CheckCentered(name);
+  int placement = CenteredSprites::CheckCentered(name) ? gfx::kCentred : gfx::kBottomMiddle;
 
-  switch (GFX::PNGResizeCanvas(picture, picture, size.width, size.height, centred, mirrored)) {
+  switch (GFX::PNGResizeCanvas(picture, picture, size.width, size.height, placement, rounding)) {
     case gfx::PictureResult::kWritten:
     case gfx::PictureResult::kSameSize:
       platform::PrintLine("Successfully resized PNG canvas.");
@@ -85,3 +89,5 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
       return problems.ReportWriteFailure(picture);
   }
 }
+
+}  // namespace canvasfit

@@ -1,5 +1,6 @@
 #include "romcarve/sprite_headers.h"
 
+#include "assets/pack_paths.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -7,6 +8,9 @@
 
 namespace romcarve {
 namespace {
+
+// The program's own spelling of the header path, in its error lines and the files it creates.
+constexpr assets::HeaderSpelling kHeaderSpelling{"bin\\", ".TXT"};
 
 bool WriteHeader(const std::string& path, const GorvaneTrans& entry) {
   platform::FileWriter header(path);
@@ -34,7 +38,7 @@ bool WriteSpriteHeaders(const std::vector<GorvaneTrans>& entries) {
   for (const GorvaneTrans& entry : entries) {
     if (entry.typey != kSprite) continue;
     std::string stem = HeaderStem(entry);
-    std::string path = "bin\\" + stem + ".TXT";
+    std::string path = assets::AssetHeaderPath(stem, kHeaderSpelling);
     if (HoldsSeparator(stem)) {
       platform::PrintErrorLine("Error: Could not write '" + path + "': the sprite name '" +
                                entry.Name + "' holds a folder separator.");

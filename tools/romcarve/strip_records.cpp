@@ -39,7 +39,7 @@ std::optional<platform::ByteBuffer> LoadStrip(std::string& problem) {
 }
 
 // The table's size is checked on loading, so a read outside it is a fault of the caller.
-std::string RawName(const platform::ByteBuffer& strip, int64_t position) {
+std::string RawNameOrExit(const platform::ByteBuffer& strip, int64_t position) {
   std::string name;
   for (int k = 0; k < RomDirRecord::kNameLength; ++k) {
     uint8_t code = 0;
@@ -51,7 +51,7 @@ std::string RawName(const platform::ByteBuffer& strip, int64_t position) {
   return name;
 }
 
-int32_t RecordNumber(const platform::ByteBuffer& strip, int64_t position) {
+int32_t RecordNumberOrExit(const platform::ByteBuffer& strip, int64_t position) {
   int32_t number = 0;
   if (!platform::ReadInt32LE(strip, position + RomDirRecord::kNumberAt, number)) {
     platform::StreamFailure();
@@ -71,12 +71,12 @@ RecordClass ClassRecord(int32_t number, const std::string& oldName) {
   return {kSprite, number};
 }
 
-void FoldRecords(const platform::ByteBuffer& strip) {
+void FoldRecordsOrExit(const platform::ByteBuffer& strip) {
   for (int i = 0; i < StripRecordCount; ++i) {
     int64_t position = int64_t{i} * RomDirRecord::kSize;
-    std::string oldName = PlainName(RawName(strip, position));
+    std::string oldName = PlainName(RawNameOrExit(strip, position));
     std::string CurrentName = platform::Upper(oldName);
-    RecordClass kind = ClassRecord(RecordNumber(strip, position), oldName);
+    RecordClass kind = ClassRecord(RecordNumberOrExit(strip, position), oldName);
     GorvaneTrans::add(CurrentName, static_cast<int32_t>(position), kind.kind, kind.identifier);
   }
 }

@@ -31,9 +31,11 @@ inline constexpr int64_t kRecordTableBytes = int64_t{StripRecordCount} * RomDirR
 // `problem` then holds the error line naming the file.
 std::optional<platform::ByteBuffer> LoadStrip(std::string& problem);
 
-// The eight name characters of the record at `position`, NULs included.
-std::string RawName(const platform::ByteBuffer& strip, int64_t position);
-int32_t RecordNumber(const platform::ByteBuffer& strip, int64_t position);
+// The eight name characters of the record at `position`, NULs included, and its number. A read
+// outside the strip ends the program through the stream failure; LoadStrip's size check keeps
+// every record of the table inside.
+std::string RawNameOrExit(const platform::ByteBuffer& strip, int64_t position);
+int32_t RecordNumberOrExit(const platform::ByteBuffer& strip, int64_t position);
 
 // The raw name less every "*", space and NUL (oldName), letters as stored.
 std::string PlainName(const std::string& rawName);
@@ -50,7 +52,8 @@ struct RecordClass {
 
 RecordClass ClassRecord(int32_t number, const std::string& oldName);
 
-// Phase 1: every record in order, named, classed and folded into GorvaneList.
-void FoldRecords(const platform::ByteBuffer& strip);
+// Phase 1: every record in order, named, classed and folded into GorvaneList. A strip shorter
+// than the table ends the program through the stream failure.
+void FoldRecordsOrExit(const platform::ByteBuffer& strip);
 
 }  // namespace romcarve
