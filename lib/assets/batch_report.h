@@ -12,6 +12,8 @@ class BatchProblems {
   void Report(const std::string& problem);
   void ReportWriteFailure(const std::string& path);  // "Could not write '<path>'."
   int Count() const { return count_; }
+  // Counts the problems of one asset, found apart, with these.
+  void Add(const BatchProblems& other) { count_ += other.count_; }
 
   // Prints `successLine` when nothing went wrong, else "Error: N problems, see above.";
   // returns the exit status (0 or 1).

@@ -3,6 +3,7 @@
 #include "assets/asset_name.h"
 #include "assets/pack_paths.h"
 #include "platform/files.h"
+#include "platform/ordered_batch.h"
 #include "platform/program.h"
 #include "platform/text.h"
 
@@ -23,14 +24,28 @@ std::string NamedAssetOrExit(const std::string& argument) {
   return name;
 }
 
-void ForEachHeader(const BinListing& listing,
-                   const std::function<void(const std::string&, const std::string&)>& handle) {
+std::vector<HeaderEntry> HeaderEntries(const BinListing& listing) {
+  std::vector<HeaderEntry> headers;
   for (const std::string& entry : listing.entries) {
     std::string upper = platform::Upper(entry);
     if (upper == "." || upper == "..") continue;
     if (!platform::EndsWith(upper, ".TXT")) continue;
-    handle(upper, AssetNameFromEntry(upper));
+    std::string name = AssetNameFromEntry(upper);
+    headers.push_back({std::move(upper), std::move(name)});
   }
+  return headers;
+}
+
+void ForEachHeader(const BinListing& listing, BatchProblems& problems, const HeaderStep& step) {
+  const std::vector<HeaderEntry> headers = HeaderEntries(listing);
+  std::vector<BatchProblems> found(headers.size());
+  platform::RunInOrder(
+      headers.size(),
+      [&](size_t i) {
+        found[i] = BatchProblems();  // a step may run again
+        step(headers[i], found[i]);
+      },
+      [&](size_t i) { problems.Add(found[i]); });
 }
 
 }  // namespace assets

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/batch_report.h"
+
 namespace assets {
 
 struct BinListing {
@@ -21,9 +23,20 @@ BinListing OpenBinOrExit(const std::string& spelling = "bin\\");
 // "bin\<NAME>.txt" is not there, the program ends with "Header not found!: bin\<NAME>.txt".
 std::string NamedAssetOrExit(const std::string& argument);
 
-// `upperEntry` is the entry upper-cased ("TROO.TXT"), `name` the asset name ("TROO").
-void ForEachHeader(
-    const BinListing& listing,
-    const std::function<void(const std::string& upperEntry, const std::string& name)>& handle);
+struct HeaderEntry {
+  std::string upperEntry;  // the entry upper-cased ("TROO.TXT")
+  std::string name;        // the asset name ("TROO")
+};
+
+// The listing's headers in order.
+std::vector<HeaderEntry> HeaderEntries(const BinListing& listing);
+
+using HeaderStep = std::function<void(const HeaderEntry& header, BatchProblems& problems)>;
+
+// Runs `step` for every header in order, each with problems of its own that are then added to
+// `problems`. The steps of several headers may run at once on worker threads
+// (platform/ordered_batch.h): what they print and write comes out as in a run of one header
+// after another, so a step must share no other state with the others.
+void ForEachHeader(const BinListing& listing, BatchProblems& problems, const HeaderStep& step);
 
 }  // namespace assets

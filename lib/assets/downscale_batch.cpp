@@ -13,13 +13,13 @@ int RunDownscaleBatchOrExit(HeaderSpelling headerSpelling, const Downscale& down
   platform::PrintBanner();
   const BinListing listing = OpenBinOrExit("bin\\");
   BatchProblems problems;
-  ForEachHeader(listing, [&](const std::string& upperEntry, const std::string& name) {
-    platform::PrintLine("Checking: " + upperEntry);
-    const std::string headerPath = AssetHeaderPath(name, headerSpelling);
+  ForEachHeader(listing, problems, [&](const HeaderEntry& entry, BatchProblems& found) {
+    platform::PrintLine("Checking: " + entry.upperEntry);
+    const std::string headerPath = AssetHeaderPath(entry.name, headerSpelling);
     std::optional<AssetHeader> header = ReadAssetHeader(headerPath);
-    if (!header) return problems.Report(UnreadableHeaderProblem(headerPath));
+    if (!header) return found.Report(UnreadableHeaderProblem(headerPath));
     if (std::optional<int> first = FirstLevel(header->type)) {
-      downscale({name, header->type, *first}, problems);
+      downscale({entry.name, header->type, *first}, found);
     }
   });
   return problems.Finish("Successfully downscaled all X1 files.");

@@ -5,6 +5,7 @@
 
 #include "platform/native_path.h"
 #include "platform/text.h"
+#include "platform/transcript.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -50,6 +51,7 @@ bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes) {
 }  // namespace
 
 PathKind GetPathKind(const std::string& path) {
+  transcript::NoteRead(path);
   std::error_code ec;
   fs::file_status status = fs::status(NativePath(path), ec);
   if (ec || !fs::exists(status)) return PathKind::kMissing;
@@ -57,6 +59,7 @@ PathKind GetPathKind(const std::string& path) {
 }
 
 std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
+  transcript::NoteRead(path);
 #ifndef _WIN32
   // open, fstat, read, close: the fewest calls, since the programs read thousands of small
   // files. The exact spelling is tried first, as it wins anyway.
@@ -107,6 +110,9 @@ std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
+  bool kept = false;
+  if (transcript::TakeWrite(path, bytes, kept)) return kept;
+  transcript::NoteWritten(path);
   std::string native = NativePath(path);
   std::error_code ec;
   // A new file is written in place: there is nothing old to lose, and a failed write removes
@@ -136,6 +142,7 @@ bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
 }
 
 std::optional<std::vector<std::string>> ListFolder(const std::string& path) {
+  transcript::NoteListed(path);
   std::vector<std::string> entries;
   if (!CachedListing(NativePath(path), entries)) return std::nullopt;
   return entries;

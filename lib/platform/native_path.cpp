@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -18,6 +19,9 @@ struct FolderIndex {
   std::vector<std::string> entries;                    // ascending byte order
   std::unordered_map<std::string, std::string> folds;  // upper-cased name -> first entry
 };
+
+// The batch looks paths up from several threads at once.
+std::mutex cache_mutex;
 
 std::map<std::string, FolderIndex>& Cache() {
   static std::map<std::string, FolderIndex> cache;
@@ -102,6 +106,7 @@ std::string NativePath(const std::string& programPath) {
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
+  std::lock_guard<std::mutex> lock(cache_mutex);
   std::vector<std::string> parts;
   for (std::string& part : Split(path, "/")) {
     if (!part.empty()) parts.push_back(std::move(part));
@@ -115,6 +120,7 @@ std::string NativePath(const std::string& programPath) {
 }
 
 void NoteCreated(const std::string& nativePath) {
+  std::lock_guard<std::mutex> lock(cache_mutex);
   fs::path p(nativePath);
   std::string folder = p.parent_path().string();
   std::string name = p.filename().string();
@@ -134,11 +140,13 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   if (folder == ".") folder.clear();
   std::error_code ec;
   if (!fs::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  std::lock_guard<std::mutex> lock(cache_mutex);
   entries = Index(folder).entries;
   return true;
 }
 
 size_t FolderScanCount() {
+  std::lock_guard<std::mutex> lock(cache_mutex);
   return scans;
 }
 

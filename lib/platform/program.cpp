@@ -8,6 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "platform/transcript.h"
 
 namespace platform {
 namespace {
@@ -43,6 +44,7 @@ void SelectD3D7BackEnd(bool /*backBuffer*/) {
 }
 
 void EndProgram(int status) {
+  transcript::TakeEnding(status);
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(status);

@@ -12,9 +12,9 @@ using testing_support::TempDir;
 
 std::vector<std::string> Walk(const BinListing& listing) {
   std::vector<std::string> seen;
-  ForEachHeader(listing, [&](const std::string& entry, const std::string& name) {
-    seen.push_back(entry + " -> " + name);
-  });
+  for (const HeaderEntry& header : HeaderEntries(listing)) {
+    seen.push_back(header.upperEntry + " -> " + header.name);
+  }
   return seen;
 }
 

@@ -30,10 +30,11 @@ void ConvertOneOrExit(const std::string& argument, assets::BatchProblems& proble
 }
 
 void ConvertAll(const assets::BinListing& bin, assets::BatchProblems& problems) {
-  assets::ForEachHeader(bin, [&](const std::string& entry, const std::string& name) {
-    platform::PrintLine("Loading: " + entry);
-    ConvertAsset(name, problems);
-  });
+  assets::ForEachHeader(bin, problems,
+                        [](const assets::HeaderEntry& entry, assets::BatchProblems& found) {
+                          platform::PrintLine("Loading: " + entry.upperEntry);
+                          ConvertAsset(entry.name, found);
+                        });
 }
 
 }  // namespace

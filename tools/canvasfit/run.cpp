@@ -19,9 +19,10 @@ int Run(const std::vector<std::string>& args) {
   if (args.size() >= 3) {
     ResizeSpriteCanvas(assets::NamedAssetOrExit(args[2]), problems);
   } else {
-    assets::ForEachHeader(bin, [&](const std::string&, const std::string& name) {
-      ResizeSpriteCanvas(name, problems);
-    });
+    assets::ForEachHeader(bin, problems,
+                          [](const assets::HeaderEntry& entry, assets::BatchProblems& found) {
+                            ResizeSpriteCanvas(entry.name, found);
+                          });
   }
   return problems.Finish("Successfully converted all files.");
 }

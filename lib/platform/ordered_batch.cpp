@@ -1,0 +1,148 @@
+#include "platform/ordered_batch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/program.h"
+#include "platform/text.h"
+#include "platform/transcript.h"
+
+namespace platform {
+namespace {
+
+// Steps may run this far ahead of the play-back; their transcripts hold their files' bytes.
+constexpr size_t kStepsAheadPerThread = 4;
+
+class Pool {
+ public:
+  Pool(size_t count, size_t threads, const std::function<void(size_t)>& step)
+      : step_(step), count_(count), window_(threads * kStepsAheadPerThread), slots_(count) {
+    for (size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  }
+  ~Pool() { Stop(); }
+
+  // The transcript of step `index` once it is recorded, and how many steps were out when it
+  // began.
+  Transcript& Wait(size_t index, size_t& since) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    recorded_.wait(lock, [&] { return slots_[index].has_value(); });
+    since = slots_[index]->since;
+    return slots_[index]->transcript;
+  }
+
+  void Out(size_t index) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      slots_[index].reset();
+      out_ = index + 1;
+    }
+    room_.notify_all();
+  }
+
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    room_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+  }
+
+ private:
+  struct Slot {
+    Transcript transcript;
+    size_t since = 0;
+  };
+
+  void Work() {
+    for (;;) {
+      size_t index, since;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        room_.wait(lock, [&] { return stopping_ || next_ >= count_ || next_ < out_ + window_; });
+        if (stopping_ || next_ >= count_) return;
+        index = next_++;
+        since = out_;
+      }
+      Slot slot;
+      slot.since = since;
+      slot.transcript.Record([&] { step_(index); });
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slots_[index] = std::move(slot);
+      }
+      recorded_.notify_all();
+    }
+  }
+
+  const std::function<void(size_t)>& step_;
+  const size_t count_;
+  const size_t window_;
+  std::mutex mutex_;
+  std::condition_variable recorded_, room_;
+  std::vector<std::optional<Slot>> slots_;
+  size_t next_ = 0, out_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+size_t BatchThreads() {
+  if (const char* text = std::getenv("MARROWICK_THREADS")) {
+    char* end = nullptr;
+    long threads = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0' && threads >= 1) return static_cast<size_t>(threads);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void RunInOrder(size_t count, const std::function<void(size_t)>& step,
+                const std::function<void(size_t)>& done) {
+  const size_t threads = std::min(BatchThreads(), count);
+  if (threads <= 1) {
+    for (size_t i = 0; i < count; ++i) {
+      step(i);
+      done(i);
+    }
+    return;
+  }
+  Pool pool(count, threads, step);
+  std::unordered_map<std::string, size_t> writes;  // key -> the last step that wrote it
+  try {
+    for (size_t i = 0; i < count; ++i) {
+      size_t since = 0;
+      Transcript& transcript = pool.Wait(i, since);
+      std::vector<std::string> written;
+      if (transcript.ReadAnyWrittenSince(writes, since)) {
+        Transcript::RunLive([&] { step(i); }, written);
+      } else {
+        switch (transcript.Replay(written)) {
+          case Transcript::Replayed::kDone:
+            break;
+          case Transcript::Replayed::kWriteFailed:
+            transcript.Resume([&] { step(i); }, written);
+            break;
+          case Transcript::Replayed::kEnds:
+            throw KeptEnding{transcript.EndingStatus()};
+        }
+      }
+      for (const std::string& key : written) writes[key] = i;
+      pool.Out(i);
+      done(i);
+    }
+  } catch (const KeptEnding& ending) {
+    pool.Stop();
+    EndProgram(ending.status);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+// What one step of a batch prints, shows and writes, kept while the step runs on a worker
+// thread and played back later on the thread that owns the console and the files, so that a
+// batch spread over many cores prints and writes exactly what a run of one step after another
+// would. The console, the message box, the file writer and the process endings hand their
+// calls to the transcript of their thread when there is one.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace platform {
+
+// Thrown out of a step by an ending of the process (the stream failure, ErrorExit, a warning
+// box that ends the program), so that the batch can end it in order.
+struct KeptEnding {
+  int status;
+};
+
+class Transcript {
+ public:
+  // Runs `step` with this thread's lines, boxes, writes and ending kept here instead of done,
+  // and every path it reads or looks up noted.
+  void Record(const std::function<void()>& step);
+
+  // True when the step read or looked up a path that `writes` (key -> the index of the step
+  // that last wrote it) says a step numbered `since` or later wrote.
+  bool ReadAnyWrittenSince(const std::unordered_map<std::string, size_t>& writes,
+                           size_t since) const;
+
+  enum class Replayed {
+    kDone,         // everything is out
+    kWriteFailed,  // a write failed; everything before it is out, nothing after it
+    kEnds,         // everything is out but the ending, which `ending` holds
+  };
+  // Prints, shows and writes what was kept, in order, adding the key of every path written to
+  // `written`. An exception the step threw is thrown again at its place.
+  Replayed Replay(std::vector<std::string>& written);
+  int EndingStatus() const { return ending_; }
+
+  // Runs `step` again on this thread, live, except that the lines and writes a replay already
+  // did are not done twice and an ending is thrown as KeptEnding; written paths are noted in
+  // `written`.
+  void Resume(const std::function<void()>& step, std::vector<std::string>& written) const;
+
+  // Runs `step` live on this thread, endings thrown as KeptEnding and written paths noted.
+  static void RunLive(const std::function<void()>& step, std::vector<std::string>& written);
+
+  // The key under which a path is compared: "/" separators, upper-cased as names are matched.
+  static std::string Key(const std::string& path);
+
+ private:
+  struct Event {
+    enum Kind { kLine, kErrorLine, kBox, kWrite } kind;
+    std::string text;  // the line, the box's text, or the path written
+    ByteBuffer bytes;
+  };
+  friend class TranscriptSink;
+
+  std::vector<Event> events_;
+  std::vector<std::string> reads_;
+  bool ended_ = false;
+  int ending_ = 0;
+  std::exception_ptr thrown_;
+  size_t outputsDone_ = 0;  // lines and boxes a stopped replay did
+  size_t writesDone_ = 0;   // writes a stopped replay did
+};
+
+// The hooks the console, the message box, the files and the endings call. Each returns true
+// when this thread's transcript took the call, which then must not be done.
+namespace transcript {
+bool TakeLine(const std::string& line, bool error);
+bool TakeBox(const std::string& text);
+bool TakeWrite(const std::string& path, const ByteBuffer& bytes, bool& written);
+void NoteWritten(const std::string& path);  // after a write done live
+void NoteRead(const std::string& path);
+void NoteListed(const std::string& folder);
+void TakeEnding(int status);  // throws KeptEnding when a transcript is active
+}  // namespace transcript
+
+}  // namespace platform
