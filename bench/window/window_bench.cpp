@@ -12,11 +12,11 @@
 #include <map>
 #include <thread>
 
-#include "draw_rom.h"
 #include "gfx/gfx.h"
+#include "hexpeek/draw_rom.h"
+#include "hexpeek/screen_loop.h"
 #include "platform/keys.h"
 #include "platform/window.h"
-#include "screen_loop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The raw ROM viewer on a headless window: the screens it presents, the console lines it
 // prints, and how the keys move it. The palette is the test palette throughout; cases that
 // need another palette, or none, run in a fresh process.
-#include "view_rom.h"
+#include "hexpeek/view_rom.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "gfx/gfx.h"
+#include "hexpeek/screen_loop.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/window.h"
-#include "screen_loop.h"
 #include "screen_model.h"
 #include "support/canvas_difference.h"
 #include "support/pack_folder.h"
@@ -75,7 +75,7 @@ class RomViewer : public testing::Test {
         << "screen " << i << " from " << start << " in rows of " << width;
   }
 
-  hexpeek::WindowOpener Headless() {
+  platform::WindowOpener Headless() {
     return [this](int width, int height, int rate) {
       opened_ = {width, height, rate};
       title_ = platform::AppTitle();

@@ -1,17 +1,17 @@
 // The palette converter on a headless window: "convert.pal" as written, the grid and the
 // read-out line for scripted mouse positions, and what it refuses.
-#include "convert_palette.h"
+#include "huespan/convert_palette.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 
+#include "huespan/readout_strip.h"
 #include "platform/font.h"
 #include "platform/program.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "readout_strip.h"
 #include "support/canvas_difference.h"
 #include "support/headless_program.h"
 #include "support/pack_folder.h"

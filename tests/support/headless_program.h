@@ -16,10 +16,8 @@
 
 namespace testing_support {
 
-using WindowOpener =
-    std::function<std::unique_ptr<platform::Window>(int width, int height, int refreshRate)>;
-using WindowProgram =
-    std::function<int(const std::vector<std::string>& args, const WindowOpener& openWindow)>;
+using WindowProgram = std::function<int(const std::vector<std::string>& args,
+                                        const platform::WindowOpener& openWindow)>;
 
 class HeadlessProgram : public testing::Test {
  protected:

@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <functional>
 
-#include "palette_names.h"
-#include "palette_view.h"
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/png_io.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "status_strip.h"
 #include "support/canvas_difference.h"
 #include "support/pack_folder.h"
 #include "support/swatch_window.h"
 #include "support/temp_dir.h"
+#include "swatchview/palette_names.h"
+#include "swatchview/palette_view.h"
+#include "swatchview/status_strip.h"
 
 namespace {
 

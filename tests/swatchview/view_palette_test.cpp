@@ -1,6 +1,6 @@
 // The palette viewer on a headless window: the grid, and the read-out line for scripted mouse
 // positions, read back from the presented canvas.
-#include "view_palette.h"
+#include "swatchview/view_palette.h"
 
 #include <gtest/gtest.h>
 

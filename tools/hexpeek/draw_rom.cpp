@@ -1,4 +1,4 @@
-#include "draw_rom.h"
+#include "hexpeek/draw_rom.h"
 
 #include "gfx/gfx.h"
 #include "platform/window.h"

@@ -12,7 +12,10 @@ namespace hexpeek {
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 492;
 constexpr int kRefreshRate = 32;
-constexpr int kScreenRows = 481;  // pixel rows 0 to 480; the status text sits at 480
+// Pixel rows 0 to 480: the drawing stops once its row passes 480, so the last row lies over
+// the top pixel row of the status text (drawn first, at 480). Every key steps back by this
+// many rows, which is what a full screen drew.
+constexpr int kScreenRows = 481;
 
 struct RomView {
   std::string RomPath = "DoomII.gba";

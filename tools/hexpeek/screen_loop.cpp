@@ -1,8 +1,8 @@
-#include "screen_loop.h"
+#include "hexpeek/screen_loop.h"
 
 #include <algorithm>
 
-#include "draw_rom.h"
+#include "hexpeek/draw_rom.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -40,9 +40,11 @@ constexpr KeyMove kKeyTable[] = {
     {platform::kKeyDown, [](RomView& v) { MoveOffset(v, Rows(v, 1)); }},
     {platform::kKeyHome, [](RomView& v) { MoveOffset(v, -Rows(v, 4)); }},
     {platform::kKeyEnd, [](RomView& v) { MoveOffset(v, Rows(v, 4)); }},
+    // One row short of a screen: the first row of the screen shown stays in view as the last
+    // row of the one before it. Never before the file's first byte.
     {platform::kKeyPageUp,
      [](RomView& v) {
-       MoveOffset(v, -Rows(v, 480));
+       MoveOffset(v, -Rows(v, kScreenRows - 1));
        v.ViewOffset = std::max(v.ViewOffset, 0);
      }},
 };
@@ -62,6 +64,9 @@ void ShowScreen(RomView& view, platform::Window& window) {
 bool ActOnKeys(RomView& view, platform::Window& window) {
   for (const KeyMove& move : kKeyTable) {
     if (!window.KeyDown(move.key)) continue;
+    // DrawRom left the offset just past the screen: one screen back is where a full screen
+    // began, so each key's change starts from the screen shown. A key off the table moves
+    // nothing back and so shows the next screen.
     MoveOffset(view, -Rows(view, kScreenRows));
     move.apply(view);
   }

@@ -1,18 +1,18 @@
-#include "view_rom.h"
+#include "hexpeek/view_rom.h"
 
 #include "assets/palette_file.h"
 #include "gfx/current_palette.h"
 #include "gfx/gfx.h"
+#include "hexpeek/rom_view.h"
+#include "hexpeek/screen_loop.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "platform/text.h"
-#include "rom_view.h"
-#include "screen_loop.h"
 
 namespace hexpeek {
 
-int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow) {
+int ViewRom(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
   platform::SetAppTitle("Raw Rom Viewer");
   std::unique_ptr<platform::Window> window = openWindow(kWindowWidth, kWindowHeight, kRefreshRate);
   if (!window) return platform::kExitError;
@@ -35,6 +35,10 @@ int ViewRom(const std::vector<std::string>& args, const WindowOpener& openWindow
   }
   view.RomBank = std::move(*rom);
   return RunScreens(view, *window);
+}
+
+int Run(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
+  return ViewRom(args, openWindow);
 }
 
 }  // namespace hexpeek

@@ -1,36 +1,34 @@
-#include "convert_palette.h"
+#include "huespan/convert_palette.h"
 
 #include "assets/palette_file.h"
+#include "huespan/readout_strip.h"
+#include "huespan/swatch_records.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "platform/swatch_grid.h"
 #include "platform/timer.h"
-#include "readout_strip.h"
-#include "swatch_records.h"
 
 namespace huespan {
 namespace {
 
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 652;
+constexpr int kWindowWidth = platform::kSwatchGridSize;
+constexpr int kWindowHeight = platform::kSwatchGridSize + kStripHeight;  // 652
 constexpr int kRefreshRate = 60;
 constexpr int kTicksPerSecond = 30;
 constexpr const char* kDestPath = "convert.pal";
-
-int Refuse(const std::string& text) {
-  platform::SetAppTitle("Palette Viewer: ERROR");
-  platform::ShowWarningBox(text);
-  return platform::kExitError;
-}
+constexpr const char* kErrorCaption = "Palette Viewer: ERROR";
 
 }  // namespace
 
-int ConvertPalette(const std::vector<std::string>& args, const WindowOpener& openWindow) {
+int ConvertPalette(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
   platform::SelectD3D7BackEnd(true);
-  if (args.size() < 2) return Refuse("Missing command line! Nothing to open!");
+  if (args.size() < 2) {
+    return platform::RefuseInBox(kErrorCaption, "Missing command line! Nothing to open!");
+  }
   std::string problem;
   std::optional<platform::ByteBuffer> TMP_BANK = assets::ReadPaletteFile(args[1], problem);
-  if (!TMP_BANK) return Refuse(problem);
+  if (!TMP_BANK) return platform::RefuseInBox(kErrorCaption, problem);
   platform::SetAppTitle(args[1]);
 
   std::unique_ptr<platform::Window> window = openWindow(kWindowWidth, kWindowHeight, kRefreshRate);
@@ -40,8 +38,14 @@ int ConvertPalette(const std::vector<std::string>& args, const WindowOpener& ope
   window->Clear();
   platform::Timer Timer(kTicksPerSecond);
   WriteAndDrawEntries(*TMP_BANK, DestFile, *window);
-  if (!DestFile.Commit()) return Refuse("Can't write '" + std::string(kDestPath) + "'!");
+  if (!DestFile.Commit()) {
+    return platform::RefuseInBox(kErrorCaption, "Can't write '" + std::string(kDestPath) + "'!");
+  }
   return RunFrames(*TMP_BANK, *window, Timer);
+}
+
+int Run(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
+  return ConvertPalette(args, openWindow);
 }
 
 }  // namespace huespan

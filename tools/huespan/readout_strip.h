@@ -12,15 +12,15 @@
 
 namespace huespan {
 
-constexpr int kGridSize = 640;  // the grid covers x and y 0 to 639
 constexpr int kStripHeight = 12;
 
-// "Index: 33 RGB: 255, 0, 8" for the entry under the mouse; nothing over the strip (y of 640
-// and more) or when the position gives no entry 0 to 255.
+// "Index: 33 RGB: 255, 0, 8" for the entry under the mouse, its colour from TMP_BANK (the
+// palette file's bytes); nothing over the strip (y of 640 and more) or when the position gives
+// no entry 0 to 255.
 std::optional<std::string> ReadOutText(const platform::ByteBuffer& TMP_BANK, platform::Point mouse);
 
-// Frames until the window's close request: wait for the tick, blank the strip, the read-out,
-// present. Returns the exit status.
+// Frames until the window's close request, each paced by Timer (30 ticks a second): the strip
+// blanked, the read-out, present. Returns the exit status.
 int RunFrames(const platform::ByteBuffer& TMP_BANK, platform::Window& window,
               platform::Timer& Timer);
 

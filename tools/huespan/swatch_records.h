@@ -8,10 +8,8 @@
 
 namespace huespan {
 
-constexpr int kSwatchSize = 40;
-
-// Entries 0 to 255 in order: each one's record into DestFile and its 40 x 40 square into the
-// window at (40 * (z mod 16), 40 * (z div 16)). TMP_BANK holds at least 768 bytes.
+// Entries 0 to 255 of TMP_BANK (the palette file's bytes, at least 768) in order: each one's
+// record into DestFile (the writer of "convert.pal") and its swatch into the window.
 void WriteAndDrawEntries(const platform::ByteBuffer& TMP_BANK, platform::FileWriter& DestFile,
                          platform::Window& window);
 

@@ -2,9 +2,9 @@
 // under the mouse and a one-time PNG export on the space bar.
 #include "platform/program.h"
 #include "platform/window.h"
-#include "view_palette.h"
+#include "swatchview/view_palette.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args = platform::StartUp(argc, argv);
-  platform::EndProgram(swatchview::ViewPalette(args, platform::OpenDesktopWindow));
+  platform::EndProgram(swatchview::Run(args, platform::OpenDesktopWindow));
 }

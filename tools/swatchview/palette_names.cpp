@@ -1,4 +1,4 @@
-#include "palette_names.h"
+#include "swatchview/palette_names.h"
 
 #include "platform/text.h"
 

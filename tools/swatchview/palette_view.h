@@ -5,16 +5,15 @@
 #include <string>
 
 #include "platform/bytes.h"
+#include "platform/swatch_grid.h"
 
 namespace swatchview {
 
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 668;
+constexpr int kStripHeight = 28;  // the read-out line, then the hint line 14 pixels lower
+constexpr int kWindowWidth = platform::kSwatchGridSize;
+constexpr int kWindowHeight = platform::kSwatchGridSize + kStripHeight;  // 668
 constexpr int kRefreshRate = 60;
 constexpr int kTicksPerSecond = 30;
-constexpr int kSwatchSize = 40;
-constexpr int kGridSize = 16 * kSwatchSize;  // the grid covers x and y 0 to 639
-constexpr int kStripHeight = 28;
 
 struct PaletteView {
   std::string PalettePath;           // argument 1 as given; the export reads the file again from it

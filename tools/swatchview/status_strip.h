@@ -1,19 +1,16 @@
-// The palette viewer's window once open: the swatch grid, drawn once, and the frames that
-// redraw only the status strip below it and make the export on the space bar.
+// The palette viewer's frames: each redraws only the status strip below the grid, drawn once,
+// and makes the export on the space bar.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "palette_view.h"
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "swatchview/palette_view.h"
 
 namespace swatchview {
-
-// Entry i as a 40 x 40 square at (40 * (i mod 16), 40 * (i div 16)), entries 0 to 255.
-void DrawSwatchGrid(const PaletteView& view, platform::Window& window);
 
 // "Index: 26 Hex Index: 1A RGB: 1, 2, 3" for the entry under the mouse; nothing over the strip
 // (y of 640 and more) or when the position gives no entry 0 to 255.

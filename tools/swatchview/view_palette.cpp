@@ -1,35 +1,34 @@
-#include "view_palette.h"
+#include "swatchview/view_palette.h"
 
 #include "assets/palette_file.h"
-#include "palette_names.h"
-#include "palette_view.h"
 #include "platform/console.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "platform/swatch_grid.h"
 #include "platform/timer.h"
-#include "status_strip.h"
+#include "swatchview/palette_names.h"
+#include "swatchview/palette_view.h"
+#include "swatchview/status_strip.h"
 
 namespace swatchview {
 namespace {
 
-int Refuse(const std::string& text) {
-  platform::SetAppTitle("Palette Viewer: ERROR");
-  platform::ShowWarningBox(text);
-  return platform::kExitError;
-}
+constexpr const char* kErrorCaption = "Palette Viewer: ERROR";
 
 }  // namespace
 
-int ViewPalette(const std::vector<std::string>& args, const WindowOpener& openWindow) {
+int ViewPalette(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
   platform::SelectD3D7BackEnd(true);
   platform::PrintBanner();
-  if (args.size() < 2) return Refuse("Missing command line! Nothing to open!");
+  if (args.size() < 2) {
+    return platform::RefuseInBox(kErrorCaption, "Missing command line! Nothing to open!");
+  }
 
   PaletteView view;
   view.PalettePath = args[1];
   std::string problem;
   std::optional<platform::ByteBuffer> bank = assets::ReadPaletteFile(view.PalettePath, problem);
-  if (!bank) return Refuse(problem);
+  if (!bank) return platform::RefuseInBox(kErrorCaption, problem);
   view.PaletteBank = std::move(*bank);
   platform::SetAppTitle(view.PalettePath);
   view.PaletteFileName = PaletteFileNameOf(view.PalettePath);
@@ -38,8 +37,12 @@ int ViewPalette(const std::vector<std::string>& args, const WindowOpener& openWi
   if (!window) return platform::kExitError;
   window->Clear();
   platform::Timer timer(kTicksPerSecond);
-  DrawSwatchGrid(view, *window);
+  platform::DrawSwatchGrid(view.PaletteBank, *window);
   return RunFrames(view, *window, timer);
+}
+
+int Run(const std::vector<std::string>& args, const platform::WindowOpener& openWindow) {
+  return ViewPalette(args, openWindow);
 }
 
 }  // namespace swatchview
