@@ -11,7 +11,7 @@ namespace assets {
 
 int RunDownscaleBatchOrExit(HeaderSpelling headerSpelling, const Downscale& downscale) {
   platform::PrintBanner();
-  const BinListing listing = OpenBinOrExit("bin\\");
+  const BinListing listing = OpenBinOrExit();
   BatchProblems problems;
   ForEachHeader(listing, problems, [&](const HeaderEntry& entry, BatchProblems& found) {
     platform::PrintLine("Checking: " + entry.upperEntry);

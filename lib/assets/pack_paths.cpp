@@ -11,8 +11,8 @@ std::string InType(const char* root, const std::string& type, const std::string&
   return std::string(root) + "\\" + type + "\\" + file;
 }
 
-std::string PictureIn(const char* folder, const std::string& type, const std::string& file) {
-  return std::string(kDecompile) + "\\" + folder + "\\" + type + "\\" + file + ".PNG";
+std::string PictureIn(PictureSpelling spelling, const std::string& type, const std::string& file) {
+  return std::string(spelling.root) + "\\" + spelling.folder + "\\" + type + "\\" + file + ".PNG";
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::string RawLevelPath(const char* root, const std::string& type, const std::s
 
 std::string LevelPicturePath(const std::string& type, const std::string& name, int level,
                              PictureSpelling spelling) {
-  return PictureIn(spelling.folder, type, name + LevelSuffix(level));
+  return PictureIn(spelling, type, name + LevelSuffix(level));
 }
 
 std::string RawImagePath(const std::string& type, const std::string& name) {
@@ -40,7 +40,7 @@ std::string RawImagePath(const std::string& type, const std::string& name) {
 }
 
 std::string ImagePicturePath(const std::string& type, const std::string& name) {
-  return PictureIn(PictureSpelling{}.folder, type, name);
+  return PictureIn({}, type, name);
 }
 
 std::string PaletteStem(const std::string& name, int32_t count, int32_t index) {
@@ -51,8 +51,8 @@ std::string PaletteFilePath(const std::string& stem) {
   return InType(kDecompile, kPalette, stem + ".D2P");
 }
 
-std::string PalettePicturePath(const std::string& stem) {
-  return PictureIn(PictureSpelling{}.folder, kPalette, stem);
+std::string PalettePicturePath(const std::string& stem, PictureSpelling spelling) {
+  return PictureIn(spelling, kPalette, stem);
 }
 
 }  // namespace assets

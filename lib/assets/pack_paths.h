@@ -25,8 +25,9 @@ struct HeaderSpelling {
   const char* extension = ".txt";
 };
 
-// The folder of the pictures under decompile, "png" by default.
+// How a program spells the folders of the pictures: "decompile\png\" by default.
 struct PictureSpelling {
+  const char* root = kDecompile;
   const char* folder = "png";
 };
 
@@ -45,6 +46,6 @@ std::string ImagePicturePath(const std::string& type, const std::string& name);
 // "<NAME>.<index>" (PLAYPAL.1 ... PLAYPAL.14).
 std::string PaletteStem(const std::string& name, int32_t count, int32_t index);
 std::string PaletteFilePath(const std::string& stem);
-std::string PalettePicturePath(const std::string& stem);
+std::string PalettePicturePath(const std::string& stem, PictureSpelling spelling = {});
 
 }  // namespace assets

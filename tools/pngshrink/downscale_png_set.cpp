@@ -13,7 +13,7 @@ namespace pngshrink {
 namespace {
 
 // The program's own spelling of the picture folder in its lines.
-constexpr assets::PictureSpelling kPictureSpelling{"PNG"};
+constexpr assets::PictureSpelling kPictureSpelling{assets::kDecompile, "PNG"};
 
 std::string PicturePath(const assets::LevelledAsset& asset, int level) {
   return assets::LevelPicturePath(asset.type, asset.name, level, kPictureSpelling);

@@ -1,8 +1,15 @@
 #include "swatchview/palette_names.h"
 
+#include "assets/pack_paths.h"
 #include "platform/text.h"
 
 namespace swatchview {
+namespace {
+
+// The program's own spelling of the export's folders.
+constexpr assets::PictureSpelling kExportSpelling{"DECOMPILE", "PNG"};
+
+}  // namespace
 
 std::string PaletteFileNameOf(const std::string& path) {
   // A "/" left in the name would lead the export outside its folder.
@@ -11,7 +18,7 @@ std::string PaletteFileNameOf(const std::string& path) {
 
 std::string ExportNameOf(const std::string& paletteFileName) {
   int kept = static_cast<int>(platform::CharCount(paletteFileName)) - 4;
-  return "DECOMPILE\\PNG\\PALETTE\\" + platform::Left(paletteFileName, kept) + ".PNG";
+  return assets::PalettePicturePath(platform::Left(paletteFileName, kept), kExportSpelling);
 }
 
 }  // namespace swatchview
