@@ -42,6 +42,19 @@ std::FILE* OpenTemp(const std::string& native, std::string& temp) {
   return nullptr;
 }
 
+// The file holds exactly `bytes`: a rewrite would change nothing but its time, and replacing a
+// file through rename makes the file system wait for the disk.
+bool HoldsExactly(const std::string& native, const ByteBuffer& bytes) {
+  std::error_code ec;
+  if (fs::file_size(native, ec) != bytes.size() || ec) return false;
+  std::FILE* f = std::fopen(native.c_str(), "rb");
+  if (!f) return false;
+  ByteBuffer held(bytes.size());
+  bool same = held.empty() || std::fread(held.data(), 1, held.size(), f) == held.size();
+  std::fclose(f);
+  return same && held == bytes;
+}
+
 bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes) {
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fflush(f) == 0 && ok;
@@ -128,6 +141,7 @@ bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
   fs::file_status status = fs::status(native, ec);
   if (!fs::exists(status)) return false;  // no such folder, or it refuses new files
   if (fs::is_directory(status) || !Writable(native)) return false;
+  if (HoldsExactly(native, bytes)) return true;
   // An old file is replaced only by a complete new one.
   std::string temp;
   std::FILE* f = OpenTemp(native, temp);

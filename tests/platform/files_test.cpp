@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -41,6 +43,35 @@ TEST(Files, WriteReplacesOnlyWhenCompleteAndReportsFailure) {
   size_t entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries, (void)e;
   EXPECT_EQ(entries, 2u);
+}
+
+TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
+  TempDir dir(true);
+  namespace fs = std::filesystem;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const char* name : {"same.png", "other.png", "empty.png"}) {
+    dir.Write(name, std::string(name[0] == 'e' ? "" : "abc"));
+    fs::last_write_time(dir / name, old);
+  }
+  struct stat before;
+  ASSERT_EQ(stat((dir / "same.png").c_str(), &before), 0);
+  const struct Case {
+    const char* name;
+    ByteBuffer bytes;
+    bool left;
+  } cases[] = {
+      {"same.png", {'a', 'b', 'c'}, true},
+      {"other.png", {'a', 'b', 'd'}, false},  // same size, other bytes
+      {"empty.png", {}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(WriteWholeFile(c.name, c.bytes)) << c.name;
+    EXPECT_EQ(dir.Read(c.name), c.bytes) << c.name;
+    EXPECT_EQ(fs::last_write_time(dir / c.name) == old, c.left) << c.name;
+  }
+  struct stat after;
+  ASSERT_EQ(stat((dir / "same.png").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 TEST(Files, ReadOnlyFileIsNotReplaced) {
