@@ -7,13 +7,40 @@
 #include "platform/program.h"
 #include "platform/transcript.h"
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
 namespace platform {
+namespace {
+
+using ShowBoxFunction = int (*)(Uint32 flags, const char* title, const char* message,
+                                SDL_Window* window);
+
+// The console programs load SDL only here, when a box is shown, so that they start without it;
+// the window programs have it loaded already. On Windows SDL is linked in.
+ShowBoxFunction ShowBox() {
+#ifdef _WIN32
+  return SDL_ShowSimpleMessageBox;
+#else
+  static const ShowBoxFunction show = [] {
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    return sdl ? reinterpret_cast<ShowBoxFunction>(dlsym(sdl, "SDL_ShowSimpleMessageBox"))
+               : nullptr;
+  }();
+  return show;
+#endif
+}
+
+}  // namespace
 
 void ShowWarningBox(const std::string& text) {
   if (transcript::TakeBox(text)) return;
-  if (HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, AppTitle().c_str(),
-                                               text.c_str(), nullptr) == 0) {
-    return;
+  if (HasDisplay()) {
+    ShowBoxFunction show = ShowBox();
+    if (show && show(SDL_MESSAGEBOX_WARNING, AppTitle().c_str(), text.c_str(), nullptr) == 0) {
+      return;
+    }
   }
   PrintErrorLine(AppTitle() + ": " + text);
 }

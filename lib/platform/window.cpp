@@ -8,9 +8,6 @@
 #include "platform/program.h"
 
 namespace platform {
-namespace detail {
-Window* current_window = nullptr;
-}
 
 std::unique_ptr<Window> Window::Open(int width, int height, int refreshRate, std::string& error) {
   std::unique_ptr<Display> display = OpenDesktopDisplay(width, height, AppTitle(), error);
