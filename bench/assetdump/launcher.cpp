@@ -31,16 +31,36 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-// The helper: reads a length and a path, runs it, answers with its status and peak memory.
+bool WriteText(int fd, const std::string& text) {
+  size_t length = text.size();
+  return WriteAll(fd, &length, sizeof length) && WriteAll(fd, text.data(), length);
+}
+
+bool ReadText(int fd, size_t length, std::string& text) {
+  text.assign(length, '\0');
+  return ReadAll(fd, text.data(), length);
+}
+
+// The helper: reads a path and a thread count, runs the path, answers with its status and peak
+// memory.
 [[noreturn]] void Serve(int in, int out) {
   for (size_t length; ReadAll(in, &length, sizeof length) && length > 0;) {
-    std::vector<char> path(length + 1, '\0');
-    if (!ReadAll(in, path.data(), length)) break;
+    std::string path, threads;
+    size_t threadsLength = 0;
+    if (!ReadText(in, length, path) || !ReadAll(in, &threadsLength, sizeof threadsLength) ||
+        !ReadText(in, threadsLength, threads)) {
+      break;
+    }
     pid_t pid = fork();
     if (pid == 0) {
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
-      execl(path.data(), path.data(), static_cast<char*>(nullptr));
+      if (threads.empty()) {
+        unsetenv("MARROWICK_THREADS");
+      } else {
+        setenv("MARROWICK_THREADS", threads.c_str(), 1);
+      }
+      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     ChildRun run;
@@ -73,10 +93,9 @@ Launcher::~Launcher() {
   waitpid(helper_, nullptr, 0);
 }
 
-ChildRun Launcher::Run(const std::string& program) {
+ChildRun Launcher::Run(const std::string& program, const std::string& threads) {
   ChildRun run;
-  size_t length = program.size();
-  if (WriteAll(toHelper_, &length, sizeof length) && WriteAll(toHelper_, program.data(), length)) {
+  if (!program.empty() && WriteText(toHelper_, program) && WriteText(toHelper_, threads)) {
     ReadAll(fromHelper_, &run, sizeof run);
   }
   return run;

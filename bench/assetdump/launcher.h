@@ -21,8 +21,9 @@ class Launcher {
   Launcher(const Launcher&) = delete;
   Launcher& operator=(const Launcher&) = delete;
 
-  // Runs `program` without arguments, standard output to /dev/null, and waits for it.
-  ChildRun Run(const std::string& program);
+  // Runs `program` without arguments, standard output to /dev/null, and waits for it; with
+  // `threads`, MARROWICK_THREADS is set to it.
+  ChildRun Run(const std::string& program, const std::string& threads = "");
 
  private:
   pid_t helper_ = -1;

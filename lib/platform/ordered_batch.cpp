@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -116,7 +117,11 @@ void RunInOrder(size_t count, const std::function<void(size_t)>& step,
     return;
   }
   Pool pool(count, threads, step);
-  std::unordered_map<std::string, size_t> writes;  // key -> the last step that wrote it
+  const size_t window = threads * kStepsAheadPerThread;
+  // Key -> the last step that wrote it. A step starts at most `window` steps ahead of the
+  // play-back, so what a step wrote stops mattering `window` + 1 steps later.
+  std::unordered_map<std::string, size_t> writes;
+  std::deque<std::vector<std::string>> recent;  // the keys of the last `window` steps out
   try {
     for (size_t i = 0; i < count; ++i) {
       size_t since = 0;
@@ -136,6 +141,15 @@ void RunInOrder(size_t count, const std::function<void(size_t)>& step,
         }
       }
       for (const std::string& key : written) writes[key] = i;
+      recent.push_back(std::move(written));
+      if (recent.size() > window + 1) {
+        const size_t oldest = i + 1 - recent.size();
+        for (const std::string& key : recent.front()) {
+          auto it = writes.find(key);
+          if (it != writes.end() && it->second == oldest) writes.erase(it);
+        }
+        recent.pop_front();
+      }
       pool.Out(i);
       done(i);
     }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/console.h"
@@ -75,9 +76,13 @@ TEST(OrderedBatch, AStepThatReadsWhatAnEarlierOneWroteSeesIt) {
     WriteWholeFile("count", Bytes(std::to_string(count + 1)));
   };
   std::string expected;
-  for (int i = 0; i < 25; ++i) expected += std::to_string(i) + "\n";
-  EXPECT_EQ(Printed("6", 25, step), expected);
-  EXPECT_EQ(dir.Read("count"), Bytes("25"));
+  for (int i = 0; i < 40; ++i) expected += std::to_string(i) + "\n";
+  for (const char* threads : {"2", "6"}) {  // with 2, steps fall out of the play-back's memory
+    SCOPED_TRACE(threads);
+    std::filesystem::remove(dir / "count");
+    EXPECT_EQ(Printed(threads, 40, step), expected);
+    EXPECT_EQ(dir.Read("count"), Bytes("40"));
+  }
 }
 
 TEST(OrderedBatch, AWriteThatFailsOnPlayBackIsReportedAsInARunOneByOne) {
