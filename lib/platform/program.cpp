@@ -1,7 +1,5 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,12 +21,10 @@ std::string& Title() {
 }  // namespace
 
 std::vector<std::string> StartUp(int argc, char** argv) {
-  // SDL_GetBasePath needs no SDL_Init, so console programs stay free of SDL's start-up.
-  if (char* base = SDL_GetBasePath()) {
-    std::error_code ignored;
-    std::filesystem::current_path(base, ignored);
-    SDL_free(base);
-  }
+  // The executable's own folder, found without SDL so that console programs start without it.
+  std::error_code ignored;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  if (!self.empty()) std::filesystem::current_path(self.parent_path(), ignored);
   return std::vector<std::string>(argv, argv + argc);
 }
 
