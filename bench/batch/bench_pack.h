@@ -1,5 +1,6 @@
 // A generated pack folder of sprites, textures and flats with sprite-like art, and the list of
-// pictures assetdump makes from it, so the floor can write the same pixels.
+// pictures assetdump makes from it, so the floor can write the same pixels; every asset's first
+// level is also under recompile, for texshrink.
 #pragma once
 
 #include <filesystem>
@@ -20,16 +21,20 @@ struct BenchPack {
   std::filesystem::path root;
   std::vector<uint8_t> palette;
   std::vector<Picture> pictures;
+  std::vector<std::filesystem::path> builtLevels;  // the raw levels texshrink writes
 };
 
-// Lays out `root` with assetdump, the working folders, the default palette and the assets.
-BenchPack MakePack(const std::filesystem::path& root, const std::string& assetdump, int sprites,
-                   int textures, int flats);
+// Lays out `root` with the programs (copied from `packDir`), the working folders, the default
+// palette and the assets.
+BenchPack MakePack(const std::filesystem::path& root, const std::string& packDir,
+                   const std::vector<std::string>& programs, int sprites, int textures, int flats);
 
 // The picture assetdump makes of `p`: palette colours, index 0 transparent.
 platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p);
 
 // Empties the picture folders under decompile/png and the floor folder.
 void ClearOutputs(const BenchPack& pack);
+// Removes the raw levels texshrink writes.
+void ClearBuiltLevels(const BenchPack& pack);
 
 }  // namespace bench

@@ -42,17 +42,21 @@ std::vector<uint8_t> Art(int w, int h, bool opaque, std::mt19937& rng) {
 
 }  // namespace
 
-BenchPack MakePack(const fs::path& root, const std::string& assetdump, int sprites, int textures,
-                   int flats) {
-  BenchPack pack{root, {}, {}};
+BenchPack MakePack(const fs::path& root, const std::string& packDir,
+                   const std::vector<std::string>& programs, int sprites, int textures, int flats) {
+  BenchPack pack{root, {}, {}, {}};
   fs::create_directories(root / "bin");
   fs::create_directories(root / "floor");
   fs::create_directories(root / "decompile" / "PALETTE");
   for (const char* t : kTypes) {
     fs::create_directories(root / "decompile" / t);
     fs::create_directories(root / "decompile" / "png" / t);
+    fs::create_directories(root / "recompile" / t);
   }
-  fs::copy_file(assetdump, root / "assetdump", fs::copy_options::overwrite_existing);
+  for (const std::string& program : programs) {
+    fs::copy_file(fs::path(packDir) / program, root / program,
+                  fs::copy_options::overwrite_existing);
+  }
   for (int i = 0; i < 256; ++i) {
     pack.palette.insert(pack.palette.end(), {uint8_t(i), uint8_t(i * 3), uint8_t(255 - i)});
   }
@@ -82,6 +86,12 @@ BenchPack MakePack(const fs::path& root, const std::string& assetdump, int sprit
         const assets::LevelSize& s = sizes[k - 1];
         Write(raw / (level + ".D2T"), Art(s.width, s.height, kind.type[0] != 'S', rng));
         pack.pictures.push_back({raw / (level + ".D2T"), level + ".PNG", s.width, s.height});
+        const fs::path edited = root / "recompile" / kind.type / (level + ".D2T");
+        if (k == kind.first) {
+          fs::copy_file(raw / (level + ".D2T"), edited);
+        } else {
+          pack.builtLevels.push_back(edited);
+        }
       }
     }
   }
@@ -110,6 +120,10 @@ void ClearOutputs(const BenchPack& pack) {
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
+}
+
+void ClearBuiltLevels(const BenchPack& pack) {
+  for (const fs::path& level : pack.builtLevels) fs::remove(level);
 }
 
 }  // namespace bench
