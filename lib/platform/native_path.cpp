@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <mutex>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/text.h"
 
@@ -16,25 +15,32 @@ namespace fs = std::filesystem;
 
 struct FolderIndex {
   bool listed = false;
-  std::vector<std::string> entries;                    // ascending byte order
+  std::vector<std::string> entries;                    // as listed, ascending byte order
+  std::unordered_set<std::string> created;             // made by the program since
   std::unordered_map<std::string, std::string> folds;  // upper-cased name -> first entry
 };
 
 // The batch looks paths up from several threads at once.
 std::mutex cache_mutex;
 
-std::map<std::string, FolderIndex>& Cache() {
-  static std::map<std::string, FolderIndex> cache;
+// Folders by the path they were listed under, relative to the working folder, which stays put
+// once the program has started.
+std::unordered_map<std::string, FolderIndex>& Cache() {
+  static std::unordered_map<std::string, FolderIndex> cache;
   return cache;
+}
+
+// Folders as the program spells them -> the folder that is there. No program creates or
+// removes a folder, so a folder is resolved once.
+std::unordered_map<std::string, std::string>& Folders() {
+  static std::unordered_map<std::string, std::string> folders;
+  return folders;
 }
 
 size_t scans = 0;
 
-// Keyed by absolute path, so the cache stays right whatever the current directory.
 std::string Key(const std::string& folder) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(folder.empty() ? "." : folder, ec);
-  std::string key = (ec ? fs::path(folder) : absolute).lexically_normal().string();
+  std::string key = fs::path(folder.empty() ? "." : folder).lexically_normal().string();
   while (key.size() > 1 && key.back() == '/') key.pop_back();
   return key;
 }
@@ -60,35 +66,39 @@ bool Exists(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path.empty() ? "." : path, ec);
+}
+
 std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder == "/") return "/" + name;
   return folder + "/" + name;
 }
 
-}  // namespace
-
-namespace {
-
-std::string JoinParts(const std::string& root, const std::vector<std::string>& parts, size_t n) {
-  std::string out = root;
-  for (size_t i = 0; i < n; ++i) out = Join(out, parts[i]);
-  return out;
+// `name` in `folder`: the exact spelling when it exists (one stat for the usual case), else the
+// first case-variant in the folder's listing, else the spelling given.
+std::string Resolve(const std::string& folder, const std::string& name) {
+  std::string exact = Join(folder, name);
+  if (name == "." || name == ".." || Exists(exact)) return exact;
+  const FolderIndex& index = Index(folder);
+  auto hit = index.folds.find(Upper(name));
+  return hit != index.folds.end() ? Join(folder, hit->second) : exact;
 }
 
-// The first `n` components resolved: the exact spelling when it exists (one stat for the usual
-// case), else the folder resolved the same way and the last component matched in its listing.
-std::string ResolvePrefix(const std::string& root, const std::vector<std::string>& parts,
+// The folder of the first `n` components, each resolved in the one before it; remembered once
+// it is a folder that is there.
+std::string ResolveFolder(const std::string& root, const std::vector<std::string>& parts,
                           size_t n) {
   if (n == 0) return root;
-  std::string exact = JoinParts(root, parts, n);
-  if (Exists(exact)) return exact;
-  std::string folder = ResolvePrefix(root, parts, n - 1);
-  const std::string& part = parts[n - 1];
-  if (part == "." || part == "..") return Join(folder, part);
-  const FolderIndex& index = Index(folder);
-  auto hit = index.folds.find(Upper(part));
-  return Join(folder, hit != index.folds.end() ? hit->second : part);
+  std::string spelled = root;
+  for (size_t i = 0; i < n; ++i) spelled = Join(spelled, parts[i]);
+  auto known = Folders().find(spelled);
+  if (known != Folders().end()) return known->second;
+  std::string folder = Resolve(ResolveFolder(root, parts, n - 1), parts[n - 1]);
+  if (IsFolder(folder)) Folders().emplace(std::move(spelled), folder);
+  return folder;
 }
 
 }  // namespace
@@ -106,13 +116,16 @@ std::string NativePath(const std::string& programPath) {
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::lock_guard<std::mutex> lock(cache_mutex);
   std::vector<std::string> parts;
   for (std::string& part : Split(path, "/")) {
     if (!part.empty()) parts.push_back(std::move(part));
   }
   std::string root = !path.empty() && path[0] == '/' ? "/" : "";
-  std::string resolved = ResolvePrefix(root, parts, parts.size());
+  std::string resolved = root;
+  if (!parts.empty()) {
+    std::lock_guard<std::mutex> lock(cache_mutex);
+    resolved = Resolve(ResolveFolder(root, parts, parts.size() - 1), parts.back());
+  }
   // Keep a trailing separator: "bin\" names the folder.
   if (!path.empty() && path.back() == '/' && resolved != "/") resolved += "/";
   return resolved.empty() ? "." : resolved;
@@ -120,29 +133,38 @@ std::string NativePath(const std::string& programPath) {
 }
 
 void NoteCreated(const std::string& nativePath) {
-  std::lock_guard<std::mutex> lock(cache_mutex);
   fs::path p(nativePath);
-  std::string folder = p.parent_path().string();
   std::string name = p.filename().string();
-  auto it = Cache().find(Key(folder));
+  std::lock_guard<std::mutex> lock(cache_mutex);
+  auto it = Cache().find(Key(p.parent_path().string()));
   if (it == Cache().end() || !it->second.listed) return;
   FolderIndex& index = it->second;
-  auto pos = std::lower_bound(index.entries.begin(), index.entries.end(), name);
-  if (pos != index.entries.end() && *pos == name) return;
-  index.entries.insert(pos, name);
-  auto fold = index.folds.find(Upper(name));
-  if (fold == index.folds.end() || name < fold->second) index.folds[Upper(name)] = name;
+  if (std::binary_search(index.entries.begin(), index.entries.end(), name)) return;
+  if (!index.created.insert(name).second) return;
+  // Kept by the upper-cased form too, so that a later case-variant finds it.
+  auto fold = index.folds.try_emplace(Upper(name), name).first;
+  if (name < fold->second) fold->second = name;
 }
 
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
   std::string folder = nativeFolder;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   if (folder == ".") folder.clear();
-  std::error_code ec;
-  if (!fs::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);
-  entries = Index(folder).entries;
+  const FolderIndex& index = Index(folder);
+  std::vector<std::string> created(index.created.begin(), index.created.end());
+  std::sort(created.begin(), created.end());
+  entries.clear();
+  std::merge(index.entries.begin(), index.entries.end(), created.begin(), created.end(),
+             std::back_inserter(entries));
   return true;
+}
+
+void ForgetFolders() {
+  std::lock_guard<std::mutex> lock(cache_mutex);
+  Cache().clear();
+  Folders().clear();
 }
 
 size_t FolderScanCount() {

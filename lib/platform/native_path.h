@@ -19,9 +19,14 @@ std::string NativePath(const std::string& programPath);
 // Tells the folder cache that the program created `nativePath`, so later look-ups see it.
 void NoteCreated(const std::string& nativePath);
 
-// A folder's entries in ascending byte order, read from the file system at most once per run.
+// A folder's entries in ascending byte order, read from the file system at most once per run
+// (the files the program created since are among them).
 // Returns false when the folder cannot be listed.
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries);
+
+// Forgets every folder resolved and listed: the cache is kept by paths relative to the working
+// folder, which a program sets once at start-up and tests change between cases.
+void ForgetFolders();
 
 // How many folders have been read from the file system so far (look-ups reuse the cache).
 size_t FolderScanCount();

@@ -53,6 +53,23 @@ TEST(Paths, WritingReplacesTheCaseVariantOrCreatesTheGivenSpelling) {
   EXPECT_EQ(NativePath("bin\\new.txt"), "bin/New.TXT");
 }
 
+TEST(Paths, FilesCreatedThroughAnotherSpellingOfTheFolderAreSeenAndListedInOrder) {
+  TempDir dir(true);
+  dir.Write("pics/b.png", std::string("listed"));
+  ASSERT_TRUE(ListFolder("pics\\"));  // read before the program creates anything
+  for (const char* name : {"D.PNG", "a.png", "C.png", "e.PNG"}) {
+    ASSERT_TRUE(WriteWholeFile(std::string("PICS\\") + name, ByteBuffer{'n'})) << name;
+  }
+  EXPECT_EQ(*ListFolder("PICS\\"),
+            (std::vector<std::string>{"C.png", "D.PNG", "a.png", "b.png", "e.PNG"}));
+  EXPECT_EQ(NativePath("pics\\c.PNG"), "pics/C.png");
+  EXPECT_EQ(NativePath("Pics\\E.png"), "pics/e.PNG");
+  // A later variant of a created name replaces it rather than making a second file.
+  ASSERT_TRUE(WriteWholeFile("pics\\d.png", ByteBuffer{'m'}));
+  EXPECT_EQ(dir.Read("pics/D.PNG"), std::vector<uint8_t>{'m'});
+  EXPECT_FALSE(dir.Exists("pics/d.png"));
+}
+
 TEST(Paths, ListingIsInAscendingByteOrder) {
   TempDir dir(true);
   for (const char* name : {"b.txt", "B.TXT", "a.txt", "_z", "\xC3\xA9.txt"}) {

@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/native_path.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -51,12 +53,16 @@ TempDir::TempDir(bool enter) : entered_(enter) {
   if (entered_) {
     previous_ = fs::current_path();
     fs::current_path(path_);
+    platform::ForgetFolders();  // the library keeps folders by their relative paths
   }
 }
 
 TempDir::~TempDir() {
   std::error_code ec;
-  if (entered_) fs::current_path(previous_, ec);
+  if (entered_) {
+    fs::current_path(previous_, ec);
+    platform::ForgetFolders();
+  }
   RemoveTree(path_);
   Live().paths.erase(path_);
 }
