@@ -21,10 +21,12 @@ namespace {
 // Steps may run this far ahead of the play-back; their transcripts hold their files' bytes.
 constexpr size_t kStepsAheadPerThread = 4;
 
+// The workers and the steps they have recorded, in a ring of `window_` slots: step i lies in
+// slot i mod window_, and a step is begun only once the one a window before it is out.
 class Pool {
  public:
   Pool(size_t count, size_t threads, const std::function<void(size_t)>& step)
-      : step_(step), count_(count), window_(threads * kStepsAheadPerThread), slots_(count) {
+      : step_(step), count_(count), window_(threads * kStepsAheadPerThread), slots_(window_) {
     for (size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
   }
   ~Pool() { Stop(); }
@@ -33,18 +35,23 @@ class Pool {
   // began.
   Transcript& Wait(size_t index, size_t& since) {
     std::unique_lock<std::mutex> lock(mutex_);
-    recorded_.wait(lock, [&] { return slots_[index].has_value(); });
-    since = slots_[index]->since;
-    return slots_[index]->transcript;
+    std::optional<Slot>& slot = slots_[index % window_];
+    waiting_ = true;
+    recorded_.wait(lock, [&] { return slot.has_value(); });
+    waiting_ = false;
+    since = slot->since;
+    return slot->transcript;
   }
 
   void Out(size_t index) {
+    bool wake;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      slots_[index].reset();
+      slots_[index % window_].reset();
       out_ = index + 1;
+      wake = idle_ > 0;
     }
-    room_.notify_all();
+    if (wake) room_.notify_one();  // one step more may begin
   }
 
   void Stop() {
@@ -68,7 +75,9 @@ class Pool {
       size_t index, since;
       {
         std::unique_lock<std::mutex> lock(mutex_);
+        ++idle_;
         room_.wait(lock, [&] { return stopping_ || next_ >= count_ || next_ < out_ + window_; });
+        --idle_;
         if (stopping_ || next_ >= count_) return;
         index = next_++;
         since = out_;
@@ -76,11 +85,13 @@ class Pool {
       Slot slot;
       slot.since = since;
       slot.transcript.Record([&] { step_(index); });
+      bool wake;
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        slots_[index] = std::move(slot);
+        slots_[index % window_] = std::move(slot);
+        wake = waiting_;
       }
-      recorded_.notify_all();
+      if (wake) recorded_.notify_one();  // only the play-back waits here
     }
   }
 
@@ -90,8 +101,8 @@ class Pool {
   std::mutex mutex_;
   std::condition_variable recorded_, room_;
   std::vector<std::optional<Slot>> slots_;
-  size_t next_ = 0, out_ = 0;
-  bool stopping_ = false;
+  size_t next_ = 0, out_ = 0, idle_ = 0;
+  bool waiting_ = false, stopping_ = false;
   std::vector<std::thread> workers_;
 };
 
