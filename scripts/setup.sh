@@ -7,7 +7,8 @@ build=${1:-$root/build}
 shift || true
 
 packages=(cmake g++ make pkg-config libpng-dev zlib1g-dev libsdl2-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+  libfontconfig-dev fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xdotool x11-utils
+  imagemagick
   valgrind clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
