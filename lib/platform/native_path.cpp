@@ -1,10 +1,10 @@
 #include "platform/native_path.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/text.h"
 
@@ -13,11 +13,72 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder's names found by their upper-cased form, in little memory: a batch may create a
+// hundred thousand files in one folder. An open-addressed table of (index + 1, hash) pairs over
+// the names; for each upper-cased form it holds the first name in byte order.
+class FoldedNames {
+ public:
+  const std::string* Find(const std::string& upper) const {
+    if (slots_.empty()) return nullptr;
+    const uint32_t hash = Hash(upper);
+    for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.index == 0) return nullptr;
+      if (slot.hash == hash && Upper(names_[slot.index - 1]) == upper) {
+        return &names_[slot.index - 1];
+      }
+    }
+  }
+
+  void Add(std::string name) {
+    if (2 * (names_.size() + 1) > slots_.size()) Grow();
+    names_.push_back(std::move(name));
+    Place(static_cast<uint32_t>(names_.size()));
+  }
+
+  const std::vector<std::string>& Names() const { return names_; }
+
+ private:
+  struct Slot {
+    uint32_t index = 0;  // into names_, plus one; 0 for an empty slot
+    uint32_t hash = 0;
+  };
+
+  static uint32_t Hash(const std::string& upper) {
+    return static_cast<uint32_t>(std::hash<std::string>()(upper));
+  }
+  size_t Mask() const { return slots_.size() - 1; }
+
+  void Place(uint32_t index) {
+    const std::string upper = Upper(names_[index - 1]);
+    const uint32_t hash = Hash(upper);
+    for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      Slot& slot = slots_[at];
+      if (slot.index == 0) {
+        slot = {index, hash};
+        return;
+      }
+      if (slot.hash == hash && Upper(names_[slot.index - 1]) == upper) {
+        if (names_[index - 1] < names_[slot.index - 1]) slot.index = index;
+        return;
+      }
+    }
+  }
+
+  void Grow() {
+    slots_.assign(std::max<size_t>(16, slots_.size() * 2), Slot());
+    for (uint32_t index = 1; index <= names_.size(); ++index) Place(index);
+  }
+
+  std::vector<std::string> names_;
+  std::vector<Slot> slots_;
+};
+
 struct FolderIndex {
   bool listed = false;
-  std::vector<std::string> entries;                    // as listed, ascending byte order
-  std::unordered_set<std::string> created;             // made by the program since
-  std::unordered_map<std::string, std::string> folds;  // upper-cased name -> first entry
+  size_t listedCount = 0;  // names_[0, listedCount) as listed, in ascending byte order; the
+                           // files the program created since follow them
+  FoldedNames names;
 };
 
 // The batch looks paths up from several threads at once.
@@ -53,11 +114,13 @@ FolderIndex& Index(const std::string& folder) {
   if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
   index.listed = true;
   ++scans;
+  std::vector<std::string> entries;
   for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    index.entries.push_back(it->path().filename().string());
+    entries.push_back(it->path().filename().string());
   }
-  std::sort(index.entries.begin(), index.entries.end());
-  for (const std::string& name : index.entries) index.folds.emplace(Upper(name), name);
+  std::sort(entries.begin(), entries.end());
+  index.listedCount = entries.size();
+  for (std::string& name : entries) index.names.Add(std::move(name));
   return index;
 }
 
@@ -82,9 +145,8 @@ std::string Join(const std::string& folder, const std::string& name) {
 std::string Resolve(const std::string& folder, const std::string& name) {
   std::string exact = Join(folder, name);
   if (name == "." || name == ".." || Exists(exact)) return exact;
-  const FolderIndex& index = Index(folder);
-  auto hit = index.folds.find(Upper(name));
-  return hit != index.folds.end() ? Join(folder, hit->second) : exact;
+  const std::string* hit = Index(folder).names.Find(Upper(name));
+  return hit ? Join(folder, *hit) : exact;
 }
 
 // The folder of the first `n` components, each resolved in the one before it; remembered once
@@ -139,11 +201,10 @@ void NoteCreated(const std::string& nativePath) {
   auto it = Cache().find(Key(p.parent_path().string()));
   if (it == Cache().end() || !it->second.listed) return;
   FolderIndex& index = it->second;
-  if (std::binary_search(index.entries.begin(), index.entries.end(), name)) return;
-  if (!index.created.insert(name).second) return;
-  // Kept by the upper-cased form too, so that a later case-variant finds it.
-  auto fold = index.folds.try_emplace(Upper(name), name).first;
-  if (name < fold->second) fold->second = name;
+  const std::string* known = index.names.Find(Upper(name));
+  if (known && *known == name) return;
+  // Kept by the upper-cased form, so that a later case-variant finds it too.
+  index.names.Add(std::move(name));
 }
 
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
@@ -153,10 +214,11 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);
   const FolderIndex& index = Index(folder);
-  std::vector<std::string> created(index.created.begin(), index.created.end());
+  const std::vector<std::string>& names = index.names.Names();
+  std::vector<std::string> created(names.begin() + index.listedCount, names.end());
   std::sort(created.begin(), created.end());
   entries.clear();
-  std::merge(index.entries.begin(), index.entries.end(), created.begin(), created.end(),
+  std::merge(names.begin(), names.begin() + index.listedCount, created.begin(), created.end(),
              std::back_inserter(entries));
   return true;
 }
