@@ -26,6 +26,7 @@ std::string NamedAssetOrExit(const std::string& argument) {
 
 std::vector<HeaderEntry> HeaderEntries(const BinListing& listing) {
   std::vector<HeaderEntry> headers;
+  headers.reserve(listing.entries.size());
   for (const std::string& entry : listing.entries) {
     std::string upper = platform::Upper(entry);
     if (upper == "." || upper == "..") continue;

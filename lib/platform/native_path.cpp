@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -36,7 +37,7 @@ class FoldedNames {
     Place(static_cast<uint32_t>(names_.size()));
   }
 
-  const std::vector<std::string>& Names() const { return names_; }
+  const std::deque<std::string>& Names() const { return names_; }
 
  private:
   struct Slot {
@@ -70,7 +71,7 @@ class FoldedNames {
     for (uint32_t index = 1; index <= names_.size(); ++index) Place(index);
   }
 
-  std::vector<std::string> names_;
+  std::deque<std::string> names_;  // grows without copying what it holds
   std::vector<Slot> slots_;
 };
 
@@ -214,7 +215,7 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);
   const FolderIndex& index = Index(folder);
-  const std::vector<std::string>& names = index.names.Names();
+  const std::deque<std::string>& names = index.names.Names();
   std::vector<std::string> created(names.begin() + index.listedCount, names.end());
   std::sort(created.begin(), created.end());
   entries.clear();
