@@ -26,12 +26,27 @@ std::map<std::string, FolderIndex>& Cache() {
 
 size_t scans = 0;
 
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '/' || c == '\\';
+#else
+  return c == '/';
+#endif
+}
+
+// "bin/" and "bin" (and on Windows "bin\\") name one folder and share one cache entry.
+void TrimSeparators(std::string& folder) {
+  while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != ':') {
+    folder.pop_back();
+  }
+}
+
 // Keyed by absolute path, so the cache stays right whatever the current directory.
 std::string Key(const std::string& folder) {
   std::error_code ec;
-  fs::path absolute = fs::absolute(folder.empty() ? "." : folder, ec);
-  std::string key = (ec ? fs::path(folder) : absolute).lexically_normal().string();
-  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  fs::path absolute = fs::absolute(OsPath(folder.empty() ? "." : folder), ec);
+  std::string key = FromOsPath((ec ? OsPath(folder) : absolute).lexically_normal());
+  TrimSeparators(key);
   return key;
 }
 
@@ -39,12 +54,12 @@ FolderIndex& Index(const std::string& folder) {
   FolderIndex& index = Cache()[Key(folder)];
   if (index.listed) return index;
   std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  fs::directory_iterator it(OsPath(folder.empty() ? "." : folder), ec);
   if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
   index.listed = true;
   ++scans;
   for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    index.entries.push_back(it->path().filename().string());
+    index.entries.push_back(FromOsPath(it->path().filename()));
   }
   std::sort(index.entries.begin(), index.entries.end());
   for (const std::string& name : index.entries) index.folds.emplace(Upper(name), name);
@@ -53,7 +68,7 @@ FolderIndex& Index(const std::string& folder) {
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+  return fs::symlink_status(OsPath(path), ec).type() != fs::file_type::not_found && !ec;
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -89,6 +104,14 @@ std::string ResolvePrefix(const std::string& root, const std::vector<std::string
 
 }  // namespace
 
+fs::path OsPath(const std::string& nativePath) {
+  return fs::u8path(nativePath);
+}
+
+std::string FromOsPath(const fs::path& path) {
+  return path.u8string();
+}
+
 std::string ExactPath(const std::string& programPath) {
 #ifdef _WIN32
   return programPath;
@@ -115,9 +138,9 @@ std::string NativePath(const std::string& programPath) {
 }
 
 void NoteCreated(const std::string& nativePath) {
-  fs::path p(nativePath);
-  std::string folder = p.parent_path().string();
-  std::string name = p.filename().string();
+  fs::path p = OsPath(nativePath);
+  std::string folder = FromOsPath(p.parent_path());
+  std::string name = FromOsPath(p.filename());
   auto it = Cache().find(Key(folder));
   if (it == Cache().end() || !it->second.listed) return;
   FolderIndex& index = it->second;
@@ -130,10 +153,10 @@ void NoteCreated(const std::string& nativePath) {
 
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
   std::string folder = nativeFolder;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  TrimSeparators(folder);
   if (folder == ".") folder.clear();
   std::error_code ec;
-  if (!fs::is_directory(folder.empty() ? "." : folder, ec)) return false;
+  if (!fs::is_directory(OsPath(folder.empty() ? "." : folder), ec)) return false;
   entries = Index(folder).entries;
   return true;
 }

@@ -8,6 +8,11 @@
 
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
+
+#ifdef _WIN32
+#include "platform/start_windows.h"
+#endif
 
 namespace platform {
 namespace {
@@ -25,9 +30,14 @@ std::vector<std::string> StartUp(int argc, char** argv) {
   // SDL_GetBasePath needs no SDL_Init, so console programs stay free of SDL's start-up.
   if (char* base = SDL_GetBasePath()) {
     std::error_code ignored;
-    std::filesystem::current_path(base, ignored);
+    std::filesystem::current_path(OsPath(base), ignored);
     SDL_free(base);
   }
+#ifdef _WIN32
+  PrepareWindowsConsole();
+  std::vector<std::string> args = WindowsArguments();
+  if (!args.empty()) return args;
+#endif
   return std::vector<std::string>(argv, argv + argc);
 }
 
