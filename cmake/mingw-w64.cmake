@@ -20,3 +20,6 @@ set(ZLIB_USE_STATIC_LIBS ON)
 
 # Each program is one .exe that imports only system DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Test binaries (and GoogleTest's discovery of their cases) run under wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

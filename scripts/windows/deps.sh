@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds libpng, FreeType, SDL2, SDL2_ttf, GoogleTest and Google Benchmark for 64-bit Windows,
+# Builds libpng, FreeType, SDL2, SDL2_ttf and GoogleTest for 64-bit Windows,
 # static, from the unpacked Debian sources in $1 into the prefix $2. A library whose stamp
 # matches its source version and this script is not built again.
 set -euo pipefail
@@ -67,15 +67,6 @@ sdl2_ttf() {
 gtest() {
   cmake_dep googletest "$(tree googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
-bench() {
-  local tree
-  tree=$(tree benchmark)
-  # Its version comes from git, which the unpacked source does not have.
-  cmake_dep benchmark "$tree" -DGIT_VERSION="$(basename "$tree" | sed -E 's/^benchmark-//')" \
-    -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
-    -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_LTO=OFF
-}
-
 # SDL2_ttf needs FreeType and SDL2; the rest build side by side.
 pids=()
 png & pids+=($!)
@@ -85,7 +76,6 @@ png & pids+=($!)
   wait $ft && wait $sd && sdl2_ttf
 ) & pids+=($!)
 gtest & pids+=($!)
-bench & pids+=($!)
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 exit $failed

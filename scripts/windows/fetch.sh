@@ -16,7 +16,7 @@ apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourcePar
 apt-get "${apt_opts[@]}" update
 cd "$src"
 pids=()
-for package in libpng1.6 freetype libsdl2 libsdl2-ttf googletest benchmark; do
+for package in libpng1.6 freetype libsdl2 libsdl2-ttf googletest; do
   # One folder per package: its unpacked tree is "$src/$package/<name>-<version>".
   if ! ls -d "$src/$package"/*/ >/dev/null 2>&1; then
     # Unpacked aside and moved in whole, so that an interrupted run leaves no half tree.

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -44,9 +45,20 @@ LiveFolders& Live() {
 }  // namespace
 
 TempDir::TempDir(bool enter) : entered_(enter) {
+#ifdef _WIN32
+  // No mkdtemp: a new folder of a random name, tried until one is free.
+  static std::random_device seed;
+  static std::mt19937 random(seed());
+  for (int attempt = 0; path_.empty(); ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("marrowick-test-" + std::to_string(random()));
+    if (fs::create_directory(candidate)) path_ = candidate;
+    if (attempt > 100) throw std::runtime_error("no free temporary folder");
+  }
+#else
   std::string pattern = (fs::temp_directory_path() / "marrowick-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+#endif
   Live().paths.insert(path_);
   if (entered_) {
     previous_ = fs::current_path();
