@@ -1,11 +1,9 @@
 #include "support/pack_folder.h"
 
 namespace testing_support {
-namespace {
 
 namespace fs = std::filesystem;
 
-// The file a program of the pack is built as.
 std::string ExecutableName(const std::string& program) {
 #ifdef _WIN32
   return program + ".exe";
@@ -14,7 +12,14 @@ std::string ExecutableName(const std::string& program) {
 #endif
 }
 
-}  // namespace
+#ifdef _WIN32
+const char* const kNoWindowLine =
+    "Error: Could not open the window: no display (the window station is not visible, or "
+    "MARROWICK_HEADLESS is set).";
+#else
+const char* const kNoWindowLine =
+    "Error: Could not open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+#endif
 
 PackFolder::PackFolder(const std::vector<std::string>& programs) {
   for (const std::string& program : programs) {

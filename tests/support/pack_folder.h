@@ -20,6 +20,13 @@ class PackFolder : public TempDir {
   RunResult Run(const std::string& program, const std::vector<std::string>& args = {}) const;
 };
 
+// The file a program of the pack is built as ("romcarve.exe" on Windows).
+std::string ExecutableName(const std::string& program);
+
+// What a window program says on standard error when it may not open its window: the tests give
+// it no display.
+extern const char* const kNoWindowLine;
+
 // Writes the sample pack into `folder` with the build's generator (MAKE_SAMPLE_PACK names it).
 RunResult MakeSamplePack(const std::string& generator, const std::filesystem::path& folder);
 

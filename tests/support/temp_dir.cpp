@@ -74,7 +74,7 @@ TempDir::~TempDir() {
 }
 
 void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-  fs::path file = path_ / relative;
+  fs::path file = path_ / fs::u8path(relative);
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -86,17 +86,17 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
 }
 
 void TempDir::MakeFolder(const std::string& relative) const {
-  fs::create_directories(path_ / relative);
+  fs::create_directories(path_ / fs::u8path(relative));
 }
 
 std::vector<uint8_t> TempDir::Read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
+  std::ifstream in(path_ / fs::u8path(relative), std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 bool TempDir::Exists(const std::string& relative) const {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(path_ / relative, ec));
+  return fs::exists(fs::symlink_status(path_ / fs::u8path(relative), ec));
 }
 
 }  // namespace testing_support
