@@ -18,8 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # only static archives.)
 set(ZLIB_USE_STATIC_LIBS ON)
 
-# Each program is one .exe that imports only system DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Each program is one .exe that imports only system DLLs, without symbols (a fifth the size).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -s")
 
 # Test binaries (and GoogleTest's discovery of their cases) run under wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
