@@ -51,7 +51,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 # One wine server for the test discovery, the tests and the comparison, not one per program.
-wineserver -p
+wineserver -p 2>/dev/null || true  # (one may run already)
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # Its background processes start with the first program; started here, they hold no test's
 # output pipe open (GoogleTest's discovery would wait for it until its timeout).
@@ -68,6 +68,14 @@ stage "cross build"
 (cd "$build/project" && ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 \
   -E '^Paths\.ThousandsOfCaseVariantLookupsReadTheFolderOnce$')
 stage "tests under wine"
+
+# The real-window smoke tests of the Linux build, driving the Windows programs under wine on
+# Xvfb (pixel for pixel against the same expected pictures). One at a time: the programs share
+# one wine desktop, whose keyboard focus a second window would take.
+(cd "$linux_build" && MARROWICK_LAUNCHER=wine MARROWICK_LAUNCHER_PACK="$build/project/pack" \
+  ctest --output-on-failure --repeat until-pass:2 --no-tests=error \
+  -R '^(RealWindow|PaletteViewerWindow|PaletteConverterWindow)\.')
+stage "real windows under wine"
 
 bash "$here/compare.sh" "$linux_build/pack" "$build/project/pack" \
   "$linux_build/samples/make_sample_pack" "$build/compare"

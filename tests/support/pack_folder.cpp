@@ -1,5 +1,7 @@
 #include "support/pack_folder.h"
 
+#include "support/launcher.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -8,7 +10,7 @@ std::string ExecutableName(const std::string& program) {
 #ifdef _WIN32
   return program + ".exe";
 #else
-  return program;
+  return Launcher().empty() ? program : program + ".exe";
 #endif
 }
 
@@ -23,9 +25,14 @@ const char* const kNoWindowLine =
 
 PackFolder::PackFolder(const std::vector<std::string>& programs) {
   for (const std::string& program : programs) {
-    fs::copy_file(fs::path(MARROWICK_PACK_DIR) / ExecutableName(program),
+    fs::copy_file(fs::path(ProgramFolder()) / ExecutableName(program),
                   Path() / ExecutableName(program), fs::copy_options::overwrite_existing);
   }
+  // The Windows programs find their window text's font beside them.
+  fs::path font = fs::path(ProgramFolder()) / "DejaVuSansMono.ttf";
+  std::error_code ec;
+  if (!Launcher().empty() && fs::exists(font, ec))
+    fs::copy_file(font, Path() / font.filename(), ec);
 }
 
 RunResult PackFolder::Run(const std::string& program, const std::vector<std::string>& args) const {

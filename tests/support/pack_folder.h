@@ -20,7 +20,7 @@ class PackFolder : public TempDir {
   RunResult Run(const std::string& program, const std::vector<std::string>& args = {}) const;
 };
 
-// The file a program of the pack is built as ("romcarve.exe" on Windows).
+// The file a program of the pack is built as ("romcarve.exe" on Windows, and under a launcher).
 std::string ExecutableName(const std::string& program);
 
 // What a window program says on standard error when it may not open its window: the tests give
