@@ -9,8 +9,7 @@ prefix=$2
 mkdir -p "$prefix" "$src/build"
 jobs=$(nproc)
 zlib=/usr/x86_64-w64-mingw32/lib/libz.a
-shopt -s nullglob
-recipe=$(cat "$0" "$here"/sdl2-*.cmake "$here/../../cmake/mingw-w64.cmake" | sha1sum | cut -c1-12)
+recipe=$(cat "$0" "$here/../../cmake/mingw-w64.cmake" | sha1sum | cut -c1-12)
 
 tree() { ls -d "$src/$1"/*/ | head -1; }
 
@@ -49,13 +48,8 @@ freetype() {
     -DZLIB_LIBRARY="$zlib" -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include
 }
 sdl2() {
-  local tree version seed
-  tree=$(tree libsdl2)
-  version=$(basename "$tree" | sed -E 's/^libsdl2-([0-9.]+).*/\1/')
-  seed=()
-  # The results of SDL2's configure checks, kept per version: they take most of its time.
-  [ -f "$here/sdl2-$version.cmake" ] && seed=(-C "$here/sdl2-$version.cmake")
-  cmake_dep sdl2 "$tree" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  # Video and events only: the programs need a window, its input and message boxes.
+  cmake_dep sdl2 "$(tree libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
     -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF \
     -DSDL_VULKAN=OFF -DSDL_RENDER_D3D=OFF
