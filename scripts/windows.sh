@@ -72,6 +72,10 @@ stage "tests under wine"
 # The real-window smoke tests of the Linux build, driving the Windows programs under wine on
 # Xvfb (pixel for pixel against the same expected pictures). One at a time: the programs share
 # one wine desktop, whose keyboard focus a second window would take.
+# The wine server above started its desktop without a display; these tests need one that
+# starts with each test's display.
+wineserver -k 2>/dev/null || true
+wineserver -w
 (cd "$linux_build" && MARROWICK_LAUNCHER=wine MARROWICK_LAUNCHER_PACK="$build/project/pack" \
   ctest --output-on-failure --repeat until-pass:2 --no-tests=error \
   -R '^(RealWindow|PaletteViewerWindow|PaletteConverterWindow)\.')
