@@ -60,7 +60,7 @@ stage "wine prefix"
 
 cmake -S "$root" -B "$build/project" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DMARROWICK_WIN_DEPS="$build/deps" \
-  -DMARROWICK_BENCH=OFF >/dev/null
+  >/dev/null
 cmake --build "$build/project" -j "$(nproc)"
 stage "cross build"
 
