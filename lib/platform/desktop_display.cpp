@@ -116,7 +116,7 @@ class DesktopDisplay : public Display {
 std::unique_ptr<Display> OpenDesktopDisplay(int width, int height, const std::string& caption,
                                             std::string& error) {
   if (!HasDisplay()) {
-    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    error = NoDisplayReason();
     return nullptr;
   }
   auto display = std::make_unique<DesktopDisplay>();

@@ -7,7 +7,12 @@
 #include "platform/text.h"
 #include "platform/transcript.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +28,25 @@ namespace fs = std::filesystem;
 // A read-only file is not replaced, as on the pack's home system (rename alone would).
 bool Writable(const std::string& native) {
 #ifdef _WIN32
-  (void)native;
-  return true;
+  DWORD attributes = GetFileAttributesW(OsPath(native).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 #else
   return access(native.c_str(), W_OK) == 0;
+#endif
+}
+
+// Opens a file that does not exist yet for writing; fails when it does. The Windows C runtime
+// knows no "x" mode (it would truncate the file in place), so there it is an exclusive create.
+std::FILE* CreateNewFile(const std::string& native) {
+#ifdef _WIN32
+  int fd = _wopen(OsPath(native).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                  _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* f = _fdopen(fd, "wb");
+  if (!f) _close(fd);
+  return f;
+#else
+  return std::fopen(native.c_str(), "wbx");
 #endif
 }
 
@@ -35,9 +55,9 @@ std::FILE* OpenTemp(const std::string& native, std::string& temp) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp = native + ".~tmp" + std::to_string(++counter);
-    if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return f;
+    if (std::FILE* f = CreateNewFile(temp)) return f;
     std::error_code ec;
-    if (!fs::exists(temp, ec)) return nullptr;  // the folder itself refuses
+    if (!fs::exists(OsPath(temp), ec)) return nullptr;  // the folder itself refuses
   }
   return nullptr;
 }
@@ -46,8 +66,12 @@ std::FILE* OpenTemp(const std::string& native, std::string& temp) {
 // file through rename makes the file system wait for the disk.
 bool HoldsExactly(const std::string& native, const ByteBuffer& bytes) {
   std::error_code ec;
-  if (fs::file_size(native, ec) != bytes.size() || ec) return false;
+  if (fs::file_size(OsPath(native), ec) != bytes.size() || ec) return false;
+#ifdef _WIN32
+  std::FILE* f = _wfopen(OsPath(native).c_str(), L"rb");
+#else
   std::FILE* f = std::fopen(native.c_str(), "rb");
+#endif
   if (!f) return false;
   ByteBuffer held(bytes.size());
   bool same = held.empty() || std::fread(held.data(), 1, held.size(), f) == held.size();
@@ -66,7 +90,7 @@ bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes) {
 PathKind GetPathKind(const std::string& path) {
   transcript::NoteRead(path);
   std::error_code ec;
-  fs::file_status status = fs::status(NativePath(path), ec);
+  fs::file_status status = fs::status(OsPath(NativePath(path)), ec);
   if (ec || !fs::exists(status)) return PathKind::kMissing;
   return fs::is_directory(status) ? PathKind::kFolder : PathKind::kFile;
 }
@@ -107,8 +131,8 @@ std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
 #else
   std::string native = NativePath(path);
   std::error_code ec;
-  if (fs::is_directory(native, ec)) return std::nullopt;
-  std::FILE* f = std::fopen(native.c_str(), "rb");
+  if (fs::is_directory(OsPath(native), ec)) return std::nullopt;
+  std::FILE* f = _wfopen(OsPath(native).c_str(), L"rb");
   if (!f) return std::nullopt;
   ByteBuffer bytes;
   uint8_t chunk[1 << 14];
@@ -130,15 +154,15 @@ bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
   std::error_code ec;
   // A new file is written in place: there is nothing old to lose, and a failed write removes
   // what it left.
-  if (std::FILE* f = std::fopen(native.c_str(), "wbx")) {
+  if (std::FILE* f = CreateNewFile(native)) {
     if (WriteAndClose(f, bytes)) {
       NoteCreated(native);
       return true;
     }
-    fs::remove(native, ec);
+    fs::remove(OsPath(native), ec);
     return false;
   }
-  fs::file_status status = fs::status(native, ec);
+  fs::file_status status = fs::status(OsPath(native), ec);
   if (!fs::exists(status)) return false;  // no such folder, or it refuses new files
   if (fs::is_directory(status) || !Writable(native)) return false;
   if (HoldsExactly(native, bytes)) return true;
@@ -148,10 +172,10 @@ bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
   if (!f) return false;
   bool ok = WriteAndClose(f, bytes);
   if (ok) {
-    fs::rename(temp, native, ec);
+    fs::rename(OsPath(temp), OsPath(native), ec);
     ok = !ec;
   }
-  if (!ok) fs::remove(temp, ec);
+  if (!ok) fs::remove(OsPath(temp), ec);
   return ok;
 }
 

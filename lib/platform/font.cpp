@@ -1,48 +1,22 @@
 #include "platform/font.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include "platform/console.h"
+#include "platform/font_file.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kFontName = "DejaVu Sans Mono";
 constexpr int kPointSize = 10;  // 12 pixels a line in this font
-
-// A private fontconfig configuration, destroyed after the look-up: only the file name is kept.
-std::string FindFontFile() {
-  std::string path;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return path;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFontName));
-  if (pattern) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-        path = reinterpret_cast<const char*>(file);
-      }
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return path;
-}
 
 class DefaultFont {
  public:
   DefaultFont() {
-    std::string path = FindFontFile();
-    if (path.empty()) {
-      problem_ = std::string("fontconfig finds no font for \"") + kFontName + "\"";
-    } else if (TTF_Init() != 0) {
+    std::string path = FindFontFile(problem_);
+    if (!path.empty() && TTF_Init() != 0) {
       problem_ = TTF_GetError();
-    } else {
+    } else if (!path.empty()) {
       started_ = true;
       font_ = TTF_OpenFont(path.c_str(), kPointSize);
       if (font_) {

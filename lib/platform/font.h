@@ -1,4 +1,4 @@
-// Window text in the default font: DejaVu Sans Mono found through fontconfig, at a size of
+// Window text in the default font: DejaVu Sans Mono (see font_file.h), at a size of
 // 12 pixels a line, drawn unsmoothed so every pixel is either the colour or untouched.
 #pragma once
 

@@ -1,7 +1,6 @@
-#include <thread>
-
 #include "platform/display.h"
 #include "platform/headless.h"
+#include "platform/timer.h"
 
 namespace platform {
 namespace {
@@ -29,7 +28,7 @@ class HeadlessDisplay : public Display {
       for (const InputEvent& event : screen_->steps.front()) arrived_.push_back(event);
       screen_->steps.pop_front();
     }
-    if (deadline) std::this_thread::sleep_until(*deadline);
+    if (deadline) SleepUntil(*deadline);
     return more;
   }
 

@@ -101,9 +101,24 @@ std::unordered_map<std::string, std::string>& Folders() {
 
 size_t scans = 0;
 
+bool IsSeparator(char c) {
+#ifdef _WIN32
+  return c == '/' || c == '\\';
+#else
+  return c == '/';
+#endif
+}
+
+// "bin/" and "bin" (and on Windows "bin\\") name one folder and share one cache entry.
+void TrimSeparators(std::string& folder) {
+  while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != ':') {
+    folder.pop_back();
+  }
+}
+
 std::string Key(const std::string& folder) {
-  std::string key = fs::path(folder.empty() ? "." : folder).lexically_normal().string();
-  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  std::string key = FromOsPath(OsPath(folder.empty() ? "." : folder).lexically_normal());
+  TrimSeparators(key);
   return key;
 }
 
@@ -111,13 +126,13 @@ FolderIndex& Index(const std::string& folder) {
   FolderIndex& index = Cache()[Key(folder)];
   if (index.listed) return index;
   std::error_code ec;
-  fs::directory_iterator it(folder.empty() ? "." : folder, ec);
+  fs::directory_iterator it(OsPath(folder.empty() ? "." : folder), ec);
   if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
   index.listed = true;
   ++scans;
   std::vector<std::string> entries;
   for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    entries.push_back(it->path().filename().string());
+    entries.push_back(FromOsPath(it->path().filename()));
   }
   std::sort(entries.begin(), entries.end());
   index.listedCount = entries.size();
@@ -127,12 +142,12 @@ FolderIndex& Index(const std::string& folder) {
 
 bool Exists(const std::string& path) {
   std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+  return fs::symlink_status(OsPath(path), ec).type() != fs::file_type::not_found && !ec;
 }
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(path.empty() ? "." : path, ec);
+  return fs::is_directory(OsPath(path.empty() ? "." : path), ec);
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -166,6 +181,14 @@ std::string ResolveFolder(const std::string& root, const std::vector<std::string
 
 }  // namespace
 
+fs::path OsPath(const std::string& nativePath) {
+  return fs::u8path(nativePath);
+}
+
+std::string FromOsPath(const fs::path& path) {
+  return path.u8string();
+}
+
 std::string ExactPath(const std::string& programPath) {
 #ifdef _WIN32
   return programPath;
@@ -196,10 +219,10 @@ std::string NativePath(const std::string& programPath) {
 }
 
 void NoteCreated(const std::string& nativePath) {
-  fs::path p(nativePath);
-  std::string name = p.filename().string();
+  fs::path p = OsPath(nativePath);
+  std::string name = FromOsPath(p.filename());
   std::lock_guard<std::mutex> lock(cache_mutex);
-  auto it = Cache().find(Key(p.parent_path().string()));
+  auto it = Cache().find(Key(FromOsPath(p.parent_path())));
   if (it == Cache().end() || !it->second.listed) return;
   FolderIndex& index = it->second;
   const std::string* known = index.names.Find(Upper(name));
@@ -210,7 +233,7 @@ void NoteCreated(const std::string& nativePath) {
 
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
   std::string folder = nativeFolder;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  TrimSeparators(folder);
   if (folder == ".") folder.clear();
   if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);

@@ -4,10 +4,16 @@
 // Latin-1 letters): the exact spelling first, else the first case-variant in byte order.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// Paths are UTF-8 strings inside the pack; these are the only crossings to the file system's
+// own form (UTF-16 on Windows, the same bytes on Linux).
+std::filesystem::path OsPath(const std::string& nativePath);
+std::string FromOsPath(const std::filesystem::path& path);
 
 // The path with "/" for "\" and nothing else changed: the spelling to try first.
 std::string ExactPath(const std::string& programPath);

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+void SleepUntil(Clock::time_point deadline) {
+  while (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
+
 Timer::Timer(int ticksPerSecond)
     : period_(std::chrono::duration_cast<Clock::duration>(
           std::chrono::duration<double>(1.0 / std::max(ticksPerSecond, 1)))),
@@ -16,7 +20,7 @@ void Timer::Wait() {
   if (Window* window = CurrentWindow()) {
     window->TakeEventsUntil(next_);
   } else {
-    std::this_thread::sleep_until(next_);
+    SleepUntil(next_);
   }
   Clock::time_point now = Clock::now();
   next_ += period_;

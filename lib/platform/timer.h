@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// Sleeps until `deadline` has passed. The standard sleep may wake early (mingw's by up to a
+// millisecond, every call), so it is repeated until the clock says so.
+void SleepUntil(Clock::time_point deadline);
+
 class Timer {
  public:
   explicit Timer(int ticksPerSecond);

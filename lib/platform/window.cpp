@@ -1,11 +1,11 @@
 #include "platform/window.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/console.h"
 #include "platform/font.h"
 #include "platform/program.h"
+#include "platform/timer.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ void Window::DrawImage(Image& image, int x, int y, size_t frame) {
 void Window::Present() {
   Clock::time_point now = Clock::now();
   if (now < next_present_) {
-    std::this_thread::sleep_until(next_present_);
+    SleepUntil(next_present_);
     now = next_present_;
   }
   display_->Show(canvas_);

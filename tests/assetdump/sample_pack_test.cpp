@@ -1,6 +1,5 @@
 // The generated sample pack converts whole, and its pictures have the sizes of their headers.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <set>
@@ -64,10 +63,8 @@ void CheckSpriteHeadersMatchTheStrip(const testing_support::PackFolder& pack) {
 
 TEST(SamplePack, ConvertsWithoutAProblemAndItsSpriteHeadersMatchTheStrip) {
   testing_support::PackFolder pack({"assetdump"});
-  std::string command =
-      std::string(MAKE_SAMPLE_PACK) + " '" + pack.Path().string() + "' >/dev/null";
-  int made = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << command;
+  RunResult made = testing_support::MakeSamplePack(MAKE_SAMPLE_PACK, pack.Path());
+  ASSERT_EQ(made.status, 0) << made.err;
 
   RunResult run = pack.Run("assetdump");
   EXPECT_EQ(run.status, 0) << run.out << run.err;

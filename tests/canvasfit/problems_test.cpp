@@ -79,6 +79,9 @@ TEST_F(CanvasFit, AnAssetHeaderThatCannotBeReadIsAProblem) {
 
 TEST_F(CanvasFit, FilesThatExistButCannotBeReadAreReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows permissions cannot hide a file from its owner";
+#endif
   namespace fs = std::filesystem;
   Sprite("A.TXT", "A", 2, 2, 4, 4);
   Sprite("B.TXT", "B", 2, 2, 4, 3);

@@ -254,9 +254,7 @@ TEST(RomViewerProgram, WithoutADisplaySaysSoAndEndsWithStatus1) {
   testing_support::RunResult run = pack.Run("hexpeek");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.ErrLines(),
-            std::vector<std::string>{"Error: Could not open the window: no display (neither "
-                                     "DISPLAY nor WAYLAND_DISPLAY is set)."});
+  EXPECT_EQ(run.ErrLines(), std::vector<std::string>{testing_support::kNoWindowLine});
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ TEST(PaletteConverterProgram, SaysWhatIsWrongAndEndsWithStatus1) {
   } cases[] = {
       {{}, "Palette Viewer: ERROR: Missing command line! Nothing to open!"},
       {{"short.pal"}, "Palette Viewer: ERROR: Palette 'short.pal' holds 700 bytes; it needs 768."},
-      {{"good.pal"},
-       "Error: Could not open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
-       "set)."},
+      {{"good.pal"}, testing_support::kNoWindowLine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);

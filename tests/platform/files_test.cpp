@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -45,6 +48,33 @@ TEST(Files, WriteReplacesOnlyWhenCompleteAndReportsFailure) {
   EXPECT_EQ(entries, 2u);
 }
 
+// Which file a path names: it changes when the file is replaced, not when it is rewritten.
+uint64_t FileIdentity(const std::filesystem::path& path) {
+#ifdef _WIN32
+  HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  bool ok = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  return ok ? (uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow) : 0;
+#else
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_ino) : 0;
+#endif
+}
+
+// A write to an existing file goes to a new file renamed over it: were the old one opened and
+// truncated instead (a C runtime without the "x" mode does so), a failed write would lose it.
+TEST(Files, AnExistingFileIsReplacedByANewOneNeverRewrittenInPlace) {
+  TempDir dir(true);
+  dir.Write("pic.png", std::string("old bytes"));
+  uint64_t before = FileIdentity(dir / "pic.png");
+  ASSERT_NE(before, 0u);
+  ASSERT_TRUE(WriteWholeFile("pic.png", ByteBuffer{'n', 'e', 'w'}));
+  EXPECT_EQ(dir.Read("pic.png"), (std::vector<uint8_t>{'n', 'e', 'w'}));
+  EXPECT_NE(FileIdentity(dir / "pic.png"), before);
+}
+
 TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
   TempDir dir(true);
   namespace fs = std::filesystem;
@@ -53,8 +83,7 @@ TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
     dir.Write(name, std::string(name[0] == 'e' ? "" : "abc"));
     fs::last_write_time(dir / name, old);
   }
-  struct stat before;
-  ASSERT_EQ(stat((dir / "same.png").c_str(), &before), 0);
+  const uint64_t before = FileIdentity(dir / "same.png");
   const struct Case {
     const char* name;
     ByteBuffer bytes;
@@ -69,9 +98,7 @@ TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
     EXPECT_EQ(dir.Read(c.name), c.bytes) << c.name;
     EXPECT_EQ(fs::last_write_time(dir / c.name) == old, c.left) << c.name;
   }
-  struct stat after;
-  ASSERT_EQ(stat((dir / "same.png").c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(FileIdentity(dir / "same.png"), before);
 }
 
 TEST(Files, ReadOnlyFileIsNotReplaced) {

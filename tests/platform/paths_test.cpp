@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/native_path.h"
 #include "support/temp_dir.h"
@@ -13,16 +15,22 @@ TEST(Paths, BackslashesAndLetterCaseResolveToTheFileThatIsThere) {
   TempDir dir(true);
   dir.Write("bin/troo.txt", std::string("TYPE: Sprite"));
   dir.Write("decompile/png/SPRITE/TROOA1.X1.PNG", std::string("p"));
+#ifndef _WIN32  // the spelling found by the Linux seam; Windows resolves case and "\\" itself
   EXPECT_EQ(NativePath("BIN\\TROO.TXT"), "bin/troo.txt");
   EXPECT_EQ(NativePath("bin\\troo.txt"), "bin/troo.txt");
   EXPECT_EQ(NativePath("decompile\\PNG\\sprite\\trooa1.x1.png"),
             "decompile/png/SPRITE/TROOA1.X1.PNG");
+#endif
   EXPECT_EQ(GetPathKind("Bin\\Troo.Txt"), PathKind::kFile);
   EXPECT_EQ(GetPathKind("DECOMPILE\\png"), PathKind::kFolder);
   EXPECT_EQ(GetPathKind("bin\\none.txt"), PathKind::kMissing);
+#ifndef _WIN32
   EXPECT_EQ(NativePath((dir.Path() / "BIN").string()), (dir.Path() / "bin").string());
+#endif
 }
 
+// Case-variants of one name cannot both exist on Windows.
+#ifndef _WIN32
 TEST(Paths, ExactSpellingWinsElseTheFirstVariantInByteOrder) {
   TempDir dir(true);
   dir.Write("x/abc", std::string("lower"));
@@ -32,6 +40,7 @@ TEST(Paths, ExactSpellingWinsElseTheFirstVariantInByteOrder) {
   EXPECT_EQ(NativePath("x\\Abc"), "x/Abc");
   EXPECT_EQ(NativePath("x\\ABC"), "x/ABc");  // "ABc" < "Abc" < "abc"
 }
+#endif
 
 TEST(Paths, LatinOneLettersMatchWithoutRegardToCase) {
   TempDir dir(true);
@@ -44,15 +53,53 @@ TEST(Paths, WritingReplacesTheCaseVariantOrCreatesTheGivenSpelling) {
   dir.Write("bin/x.txt", std::string("old"));
   ASSERT_TRUE(WriteWholeFile("BIN\\X.TXT", ByteBuffer{'n'}));
   EXPECT_EQ(dir.Read("bin/x.txt"), std::vector<uint8_t>{'n'});
+#ifndef _WIN32  // there the file system answers for every case-variant
   EXPECT_FALSE(dir.Exists("bin/X.TXT"));
+#endif
 
   ASSERT_TRUE(WriteWholeFile("bin\\New.TXT", ByteBuffer{'y'}));
   EXPECT_TRUE(dir.Exists("bin/New.TXT"));
   // The listing read before the write knows the new file.
   EXPECT_EQ(*ListFolder("bin\\"), (std::vector<std::string>{"New.TXT", "x.txt"}));
+#ifndef _WIN32
   EXPECT_EQ(NativePath("bin\\new.txt"), "bin/New.TXT");
+#endif
 }
 
+TEST(Paths, AFolderWithOrWithoutItsLastSeparatorIsOneListing) {
+  TempDir dir(true);
+  dir.Write("bin/a.txt", std::string("a"));
+  ASSERT_EQ(*ListFolder("bin\\"), std::vector<std::string>{"a.txt"});
+  ASSERT_TRUE(WriteWholeFile("bin\\b.txt", ByteBuffer{'b'}));
+  // The file written after the first listing is in every later one, however it is spelled.
+  for (const char* folder : {"bin\\", "bin", "bin/", "BIN\\"}) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(*ListFolder(folder), (std::vector<std::string>{"a.txt", "b.txt"}));
+  }
+}
+
+TEST(Paths, NamesOutsideAsciiAreWrittenListedAndReadAsUtf8) {
+  TempDir dir(true);
+  dir.MakeFolder("bin");
+  // "Été Фото.txt": Latin-1 and Cyrillic, in UTF-8.
+  const std::string name = "\xC3\x89t\xC3\xA9 \xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE.txt";
+  ASSERT_TRUE(WriteWholeFile("bin\\" + name, ByteBuffer{'u'}));
+  // The file system holds that very name, not its bytes taken in another code page.
+  std::vector<std::string> onDisk;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "bin")) {
+    onDisk.push_back(entry.path().filename().u8string());
+  }
+  EXPECT_EQ(onDisk, std::vector<std::string>{name});
+  EXPECT_EQ(*ListFolder("bin"), std::vector<std::string>{name});
+  EXPECT_EQ(GetPathKind("bin\\" + name), PathKind::kFile);
+  EXPECT_EQ(ReadWholeFile("bin\\" + name), ByteBuffer{'u'});
+  // Latin-1 letters match without regard to case here too.
+  EXPECT_EQ(ReadWholeFile("BIN\\\xC3\x89T\xC3\x89 \xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE.TXT"),
+            ByteBuffer{'u'});
+}
+
+// Case-variants of one name cannot both exist on Windows.
+#ifndef _WIN32
 TEST(Paths, FilesCreatedThroughAnotherSpellingOfTheFolderAreSeenAndListedInOrder) {
   TempDir dir(true);
   dir.Write("pics/b.png", std::string("listed"));
@@ -81,6 +128,7 @@ TEST(Paths, ListingIsInAscendingByteOrder) {
   EXPECT_FALSE(ListFolder("nothing\\").has_value());
   EXPECT_FALSE(ListFolder("BIN\\b.txt").has_value());
 }
+#endif
 
 TEST(Paths, ThousandsOfCaseVariantLookupsReadTheFolderOnce) {
   TempDir dir(true);

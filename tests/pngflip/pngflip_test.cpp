@@ -62,6 +62,11 @@ TEST_F(PngFlip, WritesTheMirrorUnderTheNameWithMinusMPng) {
       {"art/Walker.PnG", "art\\Walker.PnG", "art\\Walker-M.PNG", "art/Walker-M.PNG"},
       {".png", ".png", "-M.PNG", "-M.PNG"},
       {"sub/x.PNG", "sub/x.PNG", "sub/x-M.PNG", "sub/x-M.PNG"},
+      // "été\Фото.png": an argument outside ASCII and outside Latin-1.
+      {"\xC3\xA9t\xC3\xA9/\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE.png",
+       "\xC3\xA9t\xC3\xA9\\\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE.png",
+       "\xC3\xA9t\xC3\xA9\\\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE-M.PNG",
+       "\xC3\xA9t\xC3\xA9/\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE-M.PNG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
@@ -72,6 +77,16 @@ TEST_F(PngFlip, WritesTheMirrorUnderTheNameWithMinusMPng) {
                                      "Exported as: '" + c.output + "'"}));
     ExpectMirrored(c.written);
   }
+}
+
+// The console gets the very bytes of a Linux run: UTF-8 names, lines ending in a line feed alone.
+TEST_F(PngFlip, ConsoleBytesAreUtf8LinesEndingInALineFeed) {
+  Picture("\xD0\xA4.png");  // "Ф.png"
+  RunResult run = pack_.Run("pngflip", {"\xD0\xA4.png"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            std::string(kBanner) + "\nMirroring: '\xD0\xA4.png'\nExported as: '\xD0\xA4-M.PNG'\n");
+  ExpectMirrored("\xD0\xA4-M.PNG");
 }
 
 TEST_F(PngFlip, MirrorOfTheMirrorIsTheOriginal) {

@@ -139,7 +139,7 @@ TEST(Romcarve, NoBinFolderReportsEverySpriteAndCreatesNothing) {
     left.push_back(e.path().filename().string());
   }
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (Lines{"DoomIIstrip.GBA", "romcarve"}));
+  EXPECT_EQ(left, (Lines{"DoomIIstrip.GBA", testing_support::ExecutableName("romcarve")}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The indexer and the asset converter together: on the sample pack, the indexer writes the
 // sprite headers the pack ships, and the converter makes every level picture of each sprite.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <map>
@@ -19,10 +18,8 @@ std::string Text(const std::vector<uint8_t>& bytes) {
 
 TEST(RomcarveWithAssetdump, SampleSpritesGetTheirHeadersAndEveryLevelPicture) {
   PackFolder pack({"romcarve", "assetdump"});
-  std::string command =
-      std::string(MAKE_SAMPLE_PACK) + " '" + pack.Path().string() + "' >/dev/null";
-  int made = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << command;
+  testing_support::RunResult made = testing_support::MakeSamplePack(MAKE_SAMPLE_PACK, pack.Path());
+  ASSERT_EQ(made.status, 0) << made.err;
 
   // Take the shipped sprite headers away; the indexer must write them again.
   std::map<std::string, std::string> shipped;

@@ -39,7 +39,7 @@ std::map<std::string, std::string> StripPack::BinFiles() const {
   std::map<std::string, std::string> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(pack / "bin", ec)) {
-    std::string name = entry.path().filename().string();
+    std::string name = entry.path().filename().u8string();
     if (entry.is_directory()) {
       files[name] = "<folder>";
       continue;

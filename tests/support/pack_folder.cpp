@@ -1,75 +1,48 @@
 #include "support/pack_folder.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include "support/launcher.h"
 
 namespace testing_support {
-namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+std::string ExecutableName(const std::string& program) {
+#ifdef _WIN32
+  return program + ".exe";
+#else
+  return Launcher().empty() ? program : program + ".exe";
+#endif
 }
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
-
-std::vector<std::string> RunResult::OutLines() const {
-  return Lines(out);
-}
-std::vector<std::string> RunResult::ErrLines() const {
-  return Lines(err);
-}
+#ifdef _WIN32
+const char* const kNoWindowLine =
+    "Error: Could not open the window: no display (the window station is not visible, or "
+    "MARROWICK_HEADLESS is set).";
+#else
+const char* const kNoWindowLine =
+    "Error: Could not open the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+#endif
 
 PackFolder::PackFolder(const std::vector<std::string>& programs) {
   for (const std::string& program : programs) {
-    fs::copy_file(fs::path(MARROWICK_PACK_DIR) / program, Path() / program,
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(ProgramFolder()) / ExecutableName(program),
+                  Path() / ExecutableName(program), fs::copy_options::overwrite_existing);
   }
+  // The Windows programs find their window text's font beside them.
+  fs::path font = fs::path(ProgramFolder()) / "DejaVuSansMono.ttf";
+  std::error_code ec;
+  if (!Launcher().empty() && fs::exists(font, ec))
+    fs::copy_file(font, Path() / font.filename(), ec);
 }
 
 RunResult PackFolder::Run(const std::string& program, const std::vector<std::string>& args) const {
-  TempDir capture;
-  fs::path outFile = capture / "out", errFile = capture / "err";
-  std::string exe = (Path() / program).string();
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
+  // Another current directory shows that the program finds its own folder.
+  TempDir elsewhere;
+  return RunProcess(Path() / ExecutableName(program), program, args, elsewhere.Path());
+}
 
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(in, 0), dup2(out, 1), dup2(err, 2);
-    // Another current directory shows that the program finds its own folder.
-    if (chdir(capture.Path().c_str()) != 0) _exit(126);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  RunResult result;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = Slurp(outFile);
-  result.err = Slurp(errFile);
-  return result;
+RunResult MakeSamplePack(const std::string& generator, const fs::path& folder) {
+  return RunProcess(generator, generator, {folder.u8string()}, fs::current_path());
 }
 
 std::vector<uint8_t> TestPalette() {

@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
-
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-  std::vector<std::string> OutLines() const;
-  std::vector<std::string> ErrLines() const;
-};
 
 class PackFolder : public TempDir {
  public:
@@ -26,6 +19,16 @@ class PackFolder : public TempDir {
   // Runs the program from another current directory, without a display, with no input.
   RunResult Run(const std::string& program, const std::vector<std::string>& args = {}) const;
 };
+
+// The file a program of the pack is built as ("romcarve.exe" on Windows, and under a launcher).
+std::string ExecutableName(const std::string& program);
+
+// What a window program says on standard error when it may not open its window: the tests give
+// it no display.
+extern const char* const kNoWindowLine;
+
+// Writes the sample pack into `folder` with the build's generator (MAKE_SAMPLE_PACK names it).
+RunResult MakeSamplePack(const std::string& generator, const std::filesystem::path& folder);
 
 // The palette whose entry i is (i, 255 - i, (7 * i) mod 256): no two entries alike.
 std::vector<uint8_t> TestPalette();

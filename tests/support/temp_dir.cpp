@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -46,9 +47,20 @@ LiveFolders& Live() {
 }  // namespace
 
 TempDir::TempDir(bool enter) : entered_(enter) {
+#ifdef _WIN32
+  // No mkdtemp: a new folder of a random name, tried until one is free.
+  static std::random_device seed;
+  static std::mt19937 random(seed());
+  for (int attempt = 0; path_.empty(); ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("marrowick-test-" + std::to_string(random()));
+    if (fs::create_directory(candidate)) path_ = candidate;
+    if (attempt > 100) throw std::runtime_error("no free temporary folder");
+  }
+#else
   std::string pattern = (fs::temp_directory_path() / "marrowick-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+#endif
   Live().paths.insert(path_);
   if (entered_) {
     previous_ = fs::current_path();
@@ -68,7 +80,7 @@ TempDir::~TempDir() {
 }
 
 void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-  fs::path file = path_ / relative;
+  fs::path file = path_ / fs::u8path(relative);
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -80,17 +92,17 @@ void TempDir::Write(const std::string& relative, const std::string& text) const 
 }
 
 void TempDir::MakeFolder(const std::string& relative) const {
-  fs::create_directories(path_ / relative);
+  fs::create_directories(path_ / fs::u8path(relative));
 }
 
 std::vector<uint8_t> TempDir::Read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
+  std::ifstream in(path_ / fs::u8path(relative), std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 bool TempDir::Exists(const std::string& relative) const {
   std::error_code ec;
-  return fs::exists(fs::symlink_status(path_ / relative, ec));
+  return fs::exists(fs::symlink_status(path_ / fs::u8path(relative), ec));
 }
 
 }  // namespace testing_support

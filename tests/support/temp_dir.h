@@ -16,7 +16,10 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
+  // Relative paths are UTF-8, as the programs' own.
+  std::filesystem::path operator/(const std::string& relative) const {
+    return path_ / std::filesystem::u8path(relative);
+  }
 
   // Relative paths use "/"; folders on the way are created.
   void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const;

@@ -16,6 +16,7 @@
 
 #include "platform/png_io.h"
 #include "support/canvas_difference.h"
+#include "support/launcher.h"
 
 namespace testing_support {
 namespace {
@@ -120,8 +121,14 @@ std::string VirtualDisplay::AwaitPicture(const std::string& window,
 
 RunningProgram::RunningProgram(const std::string& exe, const std::vector<std::string>& args,
                                const VirtualDisplay& display, const std::string& logs)
-    : out_(logs + ".out"), err_(logs + ".err") {
-  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    : out_(logs + ".out"), err_(logs + ".err"), display_(display.Name()) {
+  // Under a launcher the program is its .exe, and the launcher is what runs.
+  std::string launcher = Launcher(), program = exe;
+  bool named = program.size() >= 4 && program.compare(program.size() - 4, 4, ".exe") == 0;
+  if (!launcher.empty() && !named) program += ".exe";
+  std::vector<char*> argv;
+  if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_ = fork();
@@ -139,7 +146,7 @@ RunningProgram::RunningProgram(const std::string& exe, const std::vector<std::st
     std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "");
     setenv("ASAN_OPTIONS", (options + "detect_leaks=0").c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
-    execv(exe.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
 }
@@ -149,7 +156,15 @@ RunningProgram::~RunningProgram() {
 }
 
 void RunningProgram::RequestClose() const {
-  if (pid_ > 0) kill(pid_, SIGTERM);
+  if (pid_ <= 0) return;
+  if (Launcher().empty()) {
+    kill(pid_, SIGTERM);
+    return;
+  }
+  // A signal would end wine itself: Alt+F4 on the program's window is the close request there.
+  std::string command = "DISPLAY=" + display_ + " xdotool search --onlyvisible --pid " +
+                        std::to_string(pid_) + " windowfocus key alt+F4";
+  if (std::system(command.c_str()) != 0) kill(pid_, SIGTERM);
 }
 
 std::vector<std::string> RunningProgram::OutLines() const {

@@ -59,11 +59,12 @@ class RunningProgram {
   // Waits up to `limit` for the program to end: its exit status, or -1 while it runs on.
   int WaitForExit(std::chrono::milliseconds limit);
   // SIGTERM, which SDL turns into a quit event: the program's window sees a close request.
+  // Under a launcher (wine) it is Alt+F4 on the program's window, which becomes WM_CLOSE.
   void RequestClose() const;
 
  private:
   pid_t pid_ = -1;
-  std::string out_, err_;
+  std::string out_, err_, display_;
 };
 
 }  // namespace testing_support

@@ -17,9 +17,7 @@ TEST(PaletteViewerProgram, SaysWhatIsWrongAndEndsWithStatus1) {
   } cases[] = {
       {{}, "Palette Viewer: ERROR: Missing command line! Nothing to open!"},
       {{"short.d2p"}, "Palette Viewer: ERROR: Palette 'short.d2p' holds 700 bytes; it needs 768."},
-      {{"good.d2p"},
-       "Error: Could not open the window: no display (neither DISPLAY nor "
-       "WAYLAND_DISPLAY is set)."},
+      {{"good.d2p"}, testing_support::kNoWindowLine},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.err);

@@ -2,6 +2,7 @@
 
 #include "assets/pack_paths.h"
 #include "platform/console.h"
+#include "platform/file_name_rule.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "romcarve/strip_records.h"
@@ -20,11 +21,6 @@ bool WriteHeader(const std::string& path, const GorvaneTrans& entry) {
   return header.Commit();
 }
 
-// Names come from the ROM, and some hold "\": as a path that would leave bin.
-bool HoldsSeparator(const std::string& stem) {
-  return platform::Contains(stem, "\\") || platform::Contains(stem, "/");
-}
-
 }  // namespace
 
 std::string HeaderStem(const GorvaneTrans& entry) {
@@ -39,9 +35,12 @@ bool WriteSpriteHeaders(const std::vector<GorvaneTrans>& entries) {
     if (entry.typey != kSprite) continue;
     std::string stem = HeaderStem(entry);
     std::string path = assets::AssetHeaderPath(stem, kHeaderSpelling);
-    if (HoldsSeparator(stem)) {
+    // Names come from the ROM: some hold "\\" (as a path that would leave bin), and some cannot
+    // be a file at all where the pack runs.
+    std::string why = platform::WhyNoFileName(stem + ".TXT");
+    if (!why.empty()) {
       platform::PrintErrorLine("Error: Could not write '" + path + "': the sprite name '" +
-                               entry.Name + "' holds a folder separator.");
+                               entry.Name + "' " + why + ".");
       allWritten = false;
     } else if (!WriteHeader(path, entry)) {
       platform::PrintErrorLine("Error: Could not write '" + path + "'.");
