@@ -16,8 +16,12 @@ int RunDownscaleBatchOrExit(HeaderSpelling headerSpelling, const Downscale& down
   ForEachHeader(listing, [&](const std::string& upperEntry, const std::string& name) {
     platform::PrintLine("Checking: " + upperEntry);
     const std::string headerPath = AssetHeaderPath(name, headerSpelling);
-    std::optional<AssetHeader> header = ReadAssetHeader(headerPath);
-    if (!header) return problems.Report(UnreadableHeaderProblem(headerPath));
+    std::optional<AssetHeader> header;
+    problems.Guarded(headerPath, [&] {
+      header = ReadAssetHeader(headerPath);
+      if (!header) problems.Report(UnreadableHeaderProblem(headerPath));
+    });
+    if (!header) return;
     if (std::optional<int> first = FirstLevel(header->type)) {
       downscale({name, header->type, *first}, problems);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -40,12 +41,15 @@ FolderIndex& Index(const std::string& folder) {
   if (index.listed) return index;
   std::error_code ec;
   fs::directory_iterator it(folder.empty() ? "." : folder, ec);
-  if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
+  if (ec) return index;  // not a folder (yet), or one that cannot be read: nothing cached
+  std::vector<std::string> entries;
+  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    entries.push_back(it->path().filename().string());
+  }
+  if (ec) return index;  // a listing cut short is no listing
   index.listed = true;
   ++scans;
-  for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    index.entries.push_back(it->path().filename().string());
-  }
+  index.entries = std::move(entries);
   std::sort(index.entries.begin(), index.entries.end());
   for (const std::string& name : index.entries) index.folds.emplace(Upper(name), name);
   return index;
@@ -87,6 +91,15 @@ std::string ResolvePrefix(const std::string& root, const std::vector<std::string
   return Join(folder, hit != index.folds.end() ? hit->second : part);
 }
 
+// The components of a path with "/" between them, empty ones dropped.
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  for (std::string& part : Split(path, "/")) {
+    if (!part.empty()) parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::string ExactPath(const std::string& programPath) {
@@ -102,10 +115,7 @@ std::string NativePath(const std::string& programPath) {
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::vector<std::string> parts;
-  for (std::string& part : Split(path, "/")) {
-    if (!part.empty()) parts.push_back(std::move(part));
-  }
+  std::vector<std::string> parts = Components(path);
   std::string root = !path.empty() && path[0] == '/' ? "/" : "";
   std::string resolved = ResolvePrefix(root, parts, parts.size());
   // Keep a trailing separator: "bin\" names the folder.
@@ -128,13 +138,57 @@ void NoteCreated(const std::string& nativePath) {
   if (fold == index.folds.end() || name < fold->second) index.folds[Upper(name)] = name;
 }
 
+std::optional<size_t> BlockedDepth(const std::string& programPath) {
+#ifdef _WIN32
+  (void)programPath;
+  return std::nullopt;
+#else
+  std::string path = ReplaceAll(programPath, "\\", "/");
+  std::vector<std::string> parts = Components(path);
+  std::string folder = !path.empty() && path[0] == '/' ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string exact = Join(folder, parts[i]);
+    std::error_code ec;
+    (void)fs::symlink_status(exact, ec);
+    if (!ec || parts[i] == "." || parts[i] == "..") {
+      folder = exact;
+      continue;
+    }
+    if (ec == std::errc::permission_denied) return i;  // `folder` may not be searched
+    if (ec != std::errc::no_such_file_or_directory) return std::nullopt;
+    const FolderIndex& index = Index(folder);
+    if (!index.listed) {
+      // A folder that is there but cannot be listed hides whether the entry is.
+      if (fs::is_directory(folder.empty() ? "." : folder, ec)) return i;
+      return std::nullopt;
+    }
+    auto hit = index.folds.find(Upper(parts[i]));
+    if (hit == index.folds.end()) return std::nullopt;
+    folder = Join(folder, hit->second);
+  }
+  return std::nullopt;
+#endif
+}
+
+void ForgetListingsOnTheWay(const std::string& programPath) {
+  std::string folder;
+  fs::path resolved(NativePath(programPath));
+  Cache().erase(Key(""));
+  for (const fs::path& part : resolved.parent_path()) {
+    folder = folder.empty() ? part.string() : Join(folder, part.string());
+    Cache().erase(Key(folder));
+  }
+}
+
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
   std::string folder = nativeFolder;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   if (folder == ".") folder.clear();
   std::error_code ec;
   if (!fs::is_directory(folder.empty() ? "." : folder, ec)) return false;
-  entries = Index(folder).entries;
+  const FolderIndex& index = Index(folder);
+  if (!index.listed) return false;
+  entries = index.entries;
   return true;
 }
 

@@ -41,7 +41,9 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
 
   std::string picture = "decompile\\png\\SPRITE\\" + name + ".X1.PNG";
   std::string levelHeader = "decompile\\SPRITE\\" + name + ".H";
-  if (platform::GetPathKind(picture) != platform::PathKind::kFile) {
+  const platform::PathKind kind = platform::GetPathKind(picture);
+  if (kind == platform::PathKind::kBlocked) return problems.ReportBlockedLookUp(picture);
+  if (kind != platform::PathKind::kFile) {
     platform::PrintLine("'" + picture + "' is missing! Ignoring...");
     return;
   }
@@ -66,7 +68,14 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
                       IntToText(size.height));
   int centred = CenteredSprites::CheckCentered(name);
 
-  switch (GFX::PNGResizeCanvas(picture, picture, size.width, size.height, centred, mirrored)) {
+  std::string writeFailure;
+  std::optional<gfx::PictureResult> result;
+  problems.Guarded(picture, [&] {
+    result = GFX::PNGResizeCanvas(picture, picture, size.width, size.height, centred, mirrored,
+                                  &writeFailure);
+  });
+  if (!result) return;  // memory ran out, and that was reported
+  switch (*result) {
     case gfx::PictureResult::kWritten:
     case gfx::PictureResult::kSameSize:
       platform::PrintLine("Successfully resized PNG canvas.");
@@ -82,6 +91,11 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
                              "x" + IntToText(size.height) + "; a canvas may hold at most " +
                              IntToText(gfx::kMaxCanvasPixels) + " pixels.");
     case gfx::PictureResult::kCannotWrite:
-      return problems.ReportWriteFailure(picture);
+      return problems.ReportWriteFailure(picture, writeFailure);
+    case gfx::PictureResult::kChanged:
+      return problems.Report("'" + picture +
+                             "' changed while it was being refitted; the newer file was kept.");
+    case gfx::PictureResult::kNoMemory:
+      return problems.ReportOutOfMemory(picture);
   }
 }

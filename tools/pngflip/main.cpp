@@ -5,6 +5,7 @@
 #include "gfx/gfx.h"
 #include "mirror_name.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 
@@ -28,9 +29,14 @@ int main(int argc, char** argv) {
   std::string output = pngflip::MirrorName(input);
 
   platform::PrintLine("Mirroring: '" + input + "'");
-  gfx::PictureResult result = GFX::PNGMirror(input, output);
+  std::string writeFailure;
+  gfx::PictureResult result = GFX::PNGMirror(input, output, &writeFailure);
   if (result == gfx::PictureResult::kCannotRead) ErrorExit("Could not read '" + input + "'.");
-  if (result != gfx::PictureResult::kWritten) ErrorExit("Could not write '" + output + "'.");
+  if (result == gfx::PictureResult::kNoMemory)
+    ErrorExit("Out of memory mirroring '" + input + "'.");
+  if (result != gfx::PictureResult::kWritten) {
+    ErrorExit(platform::WriteFailureText(output, writeFailure));
+  }
   platform::PrintLine("Exported as: '" + output + "'");
   return platform::kExitOk;
 }

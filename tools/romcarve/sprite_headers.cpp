@@ -8,7 +8,7 @@
 namespace romcarve {
 namespace {
 
-bool WriteHeader(const std::string& path, const GorvaneTrans& entry) {
+platform::WriteOutcome WriteHeader(const std::string& path, const GorvaneTrans& entry) {
   platform::FileWriter header(path);
   header.PutLine("TYPE: " + entry.typey);
   header.PutLine("OFFSET: " + platform::IntToText(int64_t{entry.offset} + StripBaseOffset));
@@ -39,8 +39,8 @@ bool WriteSpriteHeaders(const std::vector<GorvaneTrans>& entries) {
       platform::PrintErrorLine("Error: Could not write '" + path + "': the sprite name '" +
                                entry.Name + "' holds a folder separator.");
       allWritten = false;
-    } else if (!WriteHeader(path, entry)) {
-      platform::PrintErrorLine("Error: Could not write '" + path + "'.");
+    } else if (platform::WriteOutcome outcome = WriteHeader(path, entry); !outcome) {
+      platform::PrintErrorLine("Error: " + platform::WriteFailureText(path, outcome.reason));
       allWritten = false;
     }
   }

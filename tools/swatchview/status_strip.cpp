@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "palette_names.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -21,8 +22,10 @@ void ExportOnSpace(PaletteView& view, platform::Window& window) {
   bool space = window.KeyDown(platform::kKeySpace);
   if (!space) view.SpaceHeldSinceFailure = false;
   if (!space || view.Exported != 0 || view.SpaceHeldSinceFailure) return;
-  bool written =
-      GFX::TavConvertPalette(view.PalettePath, 1, ExportNameOf(view.PaletteFileName)).written;
+  const std::string exportName = ExportNameOf(view.PaletteFileName);
+  // A retry looks at the folders afresh: the modder may have made the missing one meanwhile.
+  if (view.ExportFailed) platform::ForgetFolderListings(exportName);
+  bool written = GFX::TavConvertPalette(view.PalettePath, 1, exportName).written;
   view.Exported = written ? 1 : 0;
   view.ExportFailed = !written;
   view.SpaceHeldSinceFailure = !written;
