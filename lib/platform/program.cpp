@@ -1,13 +1,12 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/console.h"
 #include "platform/message_box.h"
+#include "platform/program_folder.h"
 
 namespace platform {
 namespace {
@@ -22,11 +21,10 @@ std::string& Title() {
 }  // namespace
 
 std::vector<std::string> StartUp(int argc, char** argv) {
-  // SDL_GetBasePath needs no SDL_Init, so console programs stay free of SDL's start-up.
-  if (char* base = SDL_GetBasePath()) {
+  std::string folder = ProgramFolder(argc > 0 ? argv[0] : "");
+  if (!folder.empty()) {
     std::error_code ignored;
-    std::filesystem::current_path(base, ignored);
-    SDL_free(base);
+    std::filesystem::current_path(folder, ignored);
   }
   return std::vector<std::string>(argv, argv + argc);
 }
