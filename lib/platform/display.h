@@ -29,6 +29,9 @@ class Display {
 // Nothing, with the reason in `error`, when there is no desktop or SDL cannot open the window.
 std::unique_ptr<Display> OpenDesktopDisplay(int width, int height, const std::string& caption,
                                             std::string& error);
+// The modal warning box on the desktop, above the program's window while one is open; false
+// when it cannot be shown.
+bool ShowDesktopWarningBox(const std::string& caption, const std::string& text);
 std::unique_ptr<Display> OpenHeadlessDisplay(std::shared_ptr<HeadlessScreen> screen);
 
 }  // namespace platform

@@ -1,18 +1,14 @@
 #include "platform/message_box.h"
 
-#include <SDL.h>
-
 #include "platform/console.h"
 #include "platform/desktop.h"
+#include "platform/display.h"
 #include "platform/program.h"
 
 namespace platform {
 
 void ShowWarningBox(const std::string& text) {
-  if (HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, AppTitle().c_str(),
-                                               text.c_str(), nullptr) == 0) {
-    return;
-  }
+  if (HasDisplay() && ShowDesktopWarningBox(AppTitle(), text)) return;
   PrintErrorLine(AppTitle() + ": " + text);
 }
 
