@@ -40,7 +40,9 @@ int ConvertPalette(const std::vector<std::string>& args, const WindowOpener& ope
   window->Clear();
   platform::Timer Timer(kTicksPerSecond);
   WriteAndDrawEntries(*TMP_BANK, DestFile, *window);
-  if (!DestFile.Commit()) return Refuse("Can't write '" + std::string(kDestPath) + "'!");
+  if (platform::WriteOutcome written = DestFile.Commit(); !written) {
+    return Refuse("Can't write '" + std::string(kDestPath) + "': " + written.reason + "!");
+  }
   return RunFrames(*TMP_BANK, *window, Timer);
 }
 

@@ -25,7 +25,9 @@ void ExportOnSpace(PaletteView& view, platform::Window& window) {
   const std::string exportName = ExportNameOf(view.PaletteFileName);
   // A retry looks at the folders afresh: the modder may have made the missing one meanwhile.
   if (view.ExportFailed) platform::ForgetFolderListings(exportName);
-  bool written = GFX::TavConvertPalette(view.PalettePath, 1, exportName).written;
+  gfx::ConvertResult result = GFX::TavConvertPalette(view.PalettePath, 1, exportName);
+  bool written = result.written;
+  view.ExportFailure = result.failure;
   view.Exported = written ? 1 : 0;
   view.ExportFailed = !written;
   view.SpaceHeldSinceFailure = !written;
@@ -54,7 +56,7 @@ std::optional<std::string> ReadOutLine(const PaletteView& view, platform::Point 
 std::string HintLine(const PaletteView& view) {
   std::string name = ExportNameOf(view.PaletteFileName);
   if (view.Exported != 0) return "Exported to: " + name;
-  if (view.ExportFailed) return "Export failed: " + name;
+  if (view.ExportFailed) return "Export failed: " + name + ": " + view.ExportFailure;
   return "Press Spacebar to export to PNG";
 }
 
