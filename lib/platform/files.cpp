@@ -39,10 +39,10 @@ std::string Reason(int error) {
 
 // A temporary name of fixed length in the target's folder, however long the target's name.
 std::string TempName(const std::string& native) {
-  static std::mt19937_64 random{std::random_device{}()};
+  static std::mt19937_64 engine{std::random_device{}()};
   static const char digits[] = "0123456789abcdef";
   std::string name = ".~";
-  for (uint64_t bits = random(), i = 0; i < 16; ++i, bits >>= 4) name += digits[bits & 15];
+  for (uint64_t bits = engine(), i = 0; i < 16; ++i, bits >>= 4) name += digits[bits & 15];
   std::string folder = fs::path(native).parent_path().string();
   return (folder.empty() ? "" : folder + "/") + name + ".tmp";
 }

@@ -42,24 +42,6 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
   reader->pos += length;
 }
 
-void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<ByteBuffer*>(png_get_io_ptr(png));
-  // No exception may pass through libpng; its own error path frees what it holds.
-  bool grown = false;
-  try {
-    out->insert(out->end(), data, data + length);
-    grown = true;
-  } catch (const std::exception&) {
-  }
-  if (!grown) png_error(png, "out of memory");
-}
-
-void FlushMemory(png_structp) {}
-
-// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
-// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
-constexpr size_t kUpFront = size_t{64} << 20;
-
 // Makes room for `size` elements; false when memory runs out.
 template <typename T>
 bool Grow(std::vector<T>& items, size_t size) noexcept {
@@ -70,6 +52,20 @@ bool Grow(std::vector<T>& items, size_t size) noexcept {
     return false;
   }
 }
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<ByteBuffer*>(png_get_io_ptr(png));
+  // No exception may pass through libpng: memory running out is an error of its own.
+  const size_t at = out->size();
+  if (!Grow(*out, at + length)) png_error(png, "out of memory");
+  std::memcpy(out->data() + at, data, length);
+}
+
+void FlushMemory(png_structp) {}
+
+// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
+// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
+constexpr size_t kUpFront = size_t{64} << 20;
 
 // Runs `read` between png_read_info and png_read_end with the libpng structs owned here;
 // setjmp stays in this frame. `read` keeps only plain values in its own frame, and whatever it
@@ -267,19 +263,25 @@ std::optional<ByteBuffer> EncodePngBytes(const PixelBuffer& pixels, std::string*
   return out;
 }
 
-WriteOutcome EncodePng(const std::string& path, const PixelBuffer& pixels,
-                       const FileStamp* readAs) {
+namespace {
+
+WriteOutcome EncodeToFile(const std::string& path, const PixelBuffer& pixels,
+                          std::optional<PixelFormat> format, const FileStamp* readAs) {
   std::string error;
-  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels, &error);
+  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels, &error, format);
   if (!bytes) return WriteOutcome::Failed(error);
   return WriteWholeFile(path, *bytes, readAs);
 }
 
+}  // namespace
+
+WriteOutcome EncodePng(const std::string& path, const PixelBuffer& pixels,
+                       const FileStamp* readAs) {
+  return EncodeToFile(path, pixels, std::nullopt, readAs);
+}
+
 WriteOutcome EncodePngAs(const std::string& path, const PixelBuffer& pixels, PixelFormat format) {
-  std::string error;
-  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels, &error, format);
-  if (!bytes) return WriteOutcome::Failed(error);
-  return WriteWholeFile(path, *bytes);
+  return EncodeToFile(path, pixels, format, nullptr);
 }
 
 }  // namespace platform
