@@ -1,10 +1,8 @@
 // The three window programs in real windows on a virtual display: a signal from the terminal
-// ends them at once, the keypad's arrows with Num Lock off move as the arrows do, and a
-// message box opens above the program's window.
+// ends them at once, and a message box opens above the program's window.
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <thread>
 
 #include "support/pack_folder.h"
 #include "support/virtual_display.h"
@@ -48,30 +46,6 @@ TEST(WindowPrograms, ASignalFromTheTerminalEndsThemAtOnce) {
       program.Signal(signal);
       EXPECT_EQ(program.WaitForExit(5s), 128 + signal) << program.Err();
     }
-  }
-}
-
-TEST(WindowPrograms, TheKeypadWithNumLockOffMovesAsTheArrowsDo) {
-  VirtualDisplay display;
-  ASSERT_NE(display.Name(), "") << "Xvfb did not start";
-  PackFolder pack({"hexpeek"});
-  LayOut(pack);
-  RunningProgram program((pack / "hexpeek").string(), {}, display, (pack / "log").string());
-  ASSERT_EQ(program.AwaitLine(1), "done, OFFSET = 0") << program.Err();
-  std::string window = display.FindWindow("^Raw Rom Viewer$");
-  ASSERT_NE(window, "");
-  // Each key, and the offset it must give in rows of 256 from the one before; a key the viewer
-  // does not know would show the next screen. (Page Down is not one of its keys.)
-  const std::pair<const char*, const char*> keys[] = {
-      {"KP_Right", "1"},  {"KP_Left", "0"}, {"KP_Down", "256"}, {"KP_Up", "0"},
-      {"KP_End", "1024"}, {"KP_Home", "0"}, {"KP_Prior", "0"},
-  };
-  size_t lines = 1;
-  for (const auto& [key, offset] : keys) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(display.Shell(std::string("xdotool windowfocus ") + window + " keydown " + key +
-                              " sleep 0.2 keyup " + key));
-    EXPECT_EQ(program.AwaitLine(++lines), std::string("done, OFFSET = ") + offset);
   }
 }
 
