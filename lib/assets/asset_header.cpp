@@ -5,44 +5,64 @@
 
 namespace assets {
 
-AssetHeader ParseAssetHeader(const std::vector<std::string>& lines, HeaderKeys keys) {
-  using platform::Contains;
-  using platform::ReadInt;
-  using platform::ReplaceAll;
+namespace {
+
+// The reading rule, one line at a time: what a line leaves is kept, the line is not.
+class HeaderRule {
+ public:
+  explicit HeaderRule(HeaderKeys keys) {
+    tests_.push_back({"TYPE:", nullptr, true});
+    if (keys == HeaderKeys::kAll) {
+      tests_.push_back({"WIDTH:", &header_.width, false});
+      tests_.push_back({"HEIGHT:", &header_.height, false});
+      tests_.push_back({"COUNT:", &header_.count, false});
+    }
+    tests_.push_back({"OFFSET:", &offset_, false});
+  }
+  HeaderRule(const HeaderRule&) = delete;
+  HeaderRule& operator=(const HeaderRule&) = delete;
+
+  void Take(const std::string& raw) {
+    if (raw.empty()) return;  // holds no key
+    std::string line = platform::Upper(raw);
+    for (const Key& key : tests_) {
+      if (!platform::Contains(line, key.text)) continue;
+      line = platform::ReplaceAll(platform::ReplaceAll(line, key.text, ""), " ", "");
+      if (key.isType) {
+        header_.type = line;
+      } else {
+        *key.number = platform::ReadInt(line);
+      }
+    }
+  }
+  const AssetHeader& Header() const { return header_; }
+
+ private:
   struct Key {
     const char* text;
     int32_t* number;  // nullptr: the type, or a value that is dropped
     bool isType;
   };
-  AssetHeader header;
-  int32_t offset = 0;  // read by the rule, used by no program
-  std::vector<Key> tests = {{"TYPE:", nullptr, true}};
-  if (keys == HeaderKeys::kAll) {
-    tests.push_back({"WIDTH:", &header.width, false});
-    tests.push_back({"HEIGHT:", &header.height, false});
-    tests.push_back({"COUNT:", &header.count, false});
-  }
-  tests.push_back({"OFFSET:", &offset, false});
+  AssetHeader header_;
+  int32_t offset_ = 0;  // read by the rule, used by no program
+  std::vector<Key> tests_;
+};
 
-  for (const std::string& raw : lines) {
-    std::string line = platform::Upper(raw);
-    for (const Key& key : tests) {
-      if (!Contains(line, key.text)) continue;
-      line = ReplaceAll(ReplaceAll(line, key.text, ""), " ", "");
-      if (key.isType) {
-        header.type = line;
-      } else {
-        *key.number = ReadInt(line);
-      }
-    }
-  }
-  return header;
+}  // namespace
+
+AssetHeader ParseAssetHeader(const std::vector<std::string>& lines, HeaderKeys keys) {
+  HeaderRule rule(keys);
+  for (const std::string& line : lines) rule.Take(line);
+  return rule.Header();
 }
 
 std::optional<AssetHeader> ReadAssetHeader(const std::string& path, HeaderKeys keys) {
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
-  if (!lines) return std::nullopt;
-  return ParseAssetHeader(*lines, keys);
+  std::optional<platform::ByteBuffer> bytes = platform::ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  // Line by line, so that the header costs its bytes and no more, whatever it holds.
+  HeaderRule rule(keys);
+  platform::ForEachTextLine(*bytes, [&rule](const std::string& line) { rule.Take(line); });
+  return rule.Header();
 }
 
 std::string UnreadableHeaderProblem(const std::string& path) {

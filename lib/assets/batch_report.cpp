@@ -1,8 +1,12 @@
 #include "assets/batch_report.h"
 
+#include <new>
+
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/program.h"
 #include "platform/text.h"
+#include "platform/transcript.h"
 
 namespace assets {
 
@@ -11,8 +15,25 @@ void BatchProblems::Report(const std::string& problem) {
   ++count_;
 }
 
-void BatchProblems::ReportWriteFailure(const std::string& path) {
-  Report("Could not write '" + path + "'.");
+void BatchProblems::ReportWriteFailure(const std::string& path, const std::string& reason) {
+  Report(platform::WriteFailureText(path, reason));
+}
+
+void BatchProblems::ReportOutOfMemory(const std::string& path) {
+  Report("Out of memory while working on '" + path + "'.");
+}
+
+void BatchProblems::ReportBlockedLookUp(const std::string& path) {
+  Report("'" + platform::BlockedFolder(path) + "' cannot be read.");
+}
+
+void BatchProblems::Guarded(const std::string& path, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::bad_alloc&) {
+    platform::transcript::NoteOutOfMemory();
+    ReportOutOfMemory(path);
+  }
 }
 
 int BatchProblems::Finish(const std::string& successLine) const {

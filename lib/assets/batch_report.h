@@ -2,6 +2,7 @@
 // on, and the closing line tells how many there were.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace assets {
@@ -10,7 +11,16 @@ class BatchProblems {
  public:
   // Prints "Error: " + problem and counts it.
   void Report(const std::string& problem);
-  void ReportWriteFailure(const std::string& path);  // "Could not write '<path>'."
+  // "Could not write '<path>': <reason>."
+  void ReportWriteFailure(const std::string& path, const std::string& reason);
+  // "Out of memory while working on '<path>'."
+  void ReportOutOfMemory(const std::string& path);
+  // "'<folder>' cannot be read.", naming the folder on the way to `path` that stops its look-up
+  // (see platform::BlockedFolder).
+  void ReportBlockedLookUp(const std::string& path);
+  // Runs `step`; when memory runs out in it, that is reported as a problem of `path`, and the
+  // batch goes on.
+  void Guarded(const std::string& path, const std::function<void()>& step);
   int Count() const { return count_; }
   // Counts the problems of one asset, found apart, with these.
   void Add(const BatchProblems& other) { count_ += other.count_; }

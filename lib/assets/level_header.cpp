@@ -25,6 +25,10 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
     return std::nullopt;
   };
   platform::PathKind kind = platform::GetPathKind(path);
+  if (kind == platform::PathKind::kBlocked) {
+    return fail(LevelHeaderFault::kUnreadable,
+                "'" + platform::BlockedFolder(path) + "' cannot be read.");
+  }
   if (kind == platform::PathKind::kMissing) {
     return fail(LevelHeaderFault::kMissing, "Level header '" + path + "' is missing.");
   }

@@ -30,9 +30,10 @@ std::optional<LevelHeader> ParseLevelHeader(const platform::ByteBuffer& bytes);
 // Why a level header gave no sizes.
 enum class LevelHeaderFault { kMissing, kNotAFile, kUnreadable, kTooShort };
 
-// Nothing when the header is missing, unreadable or shorter than 12 bytes; `problem` then says
-// which, naming the path ("'decompile\SPRITE\TROOA1.H' holds 7 bytes; a level header needs 12."),
-// and `fault`, when given, tells it to a caller that treats the cases apart.
+// Nothing when the header is missing, unreadable (also behind a folder that cannot be read) or
+// shorter than 12 bytes; `problem` then says which, naming the path ("'decompile\SPRITE\TROOA1.H'
+// holds 7 bytes; a level header needs 12."), and `fault`, when given, tells it to a caller that
+// treats the cases apart.
 std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string& problem,
                                            LevelHeaderFault* fault = nullptr);
 

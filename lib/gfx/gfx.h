@@ -29,6 +29,7 @@ inline constexpr int kMirrored = 1;         // `mirrored`: the rounding of a mir
 // With `save` 0: the picture as an image of the drawing layer (none when it has no pixels).
 struct ConvertResult {
   bool written = false;
+  std::string failure;  // why the file was not written, when it was not
   std::unique_ptr<platform::Image> image;
 };
 
@@ -40,6 +41,8 @@ enum class PictureResult {
   kCannotWrite,  // the result could not be written whole; an old file keeps its bytes
   kNoCanvas,     // a canvas width or height below 1
   kHugeCanvas,   // a canvas of more than kMaxCanvasPixels
+  kChanged,      // in place: the file changed after it was read, and the newer file was kept
+  kNoMemory,     // the result could not be held
 };
 
 // Sprite canvases are a few hundred pixels a side; a size far beyond that comes from a damaged
@@ -82,11 +85,14 @@ struct GFX {
 
   // Left-right mirror (png_mirror.cpp) and unscaled placement on a canvas of transparent
   // white, bottom-middle or centred, printing its steps (png_canvas.cpp). Input and output
-  // may be the same file.
-  static gfx::PictureResult PNGMirror(const std::string& inputPath, const std::string& outputPath);
+  // may be the same file; then the file is replaced only while it is still the one read.
+  // `writeFailure`, when given, receives why kCannotWrite.
+  static gfx::PictureResult PNGMirror(const std::string& inputPath, const std::string& outputPath,
+                                      std::string* writeFailure = nullptr);
   static gfx::PictureResult PNGResizeCanvas(const std::string& inputPath,
                                             const std::string& outputPath, int width, int height,
-                                            int centred, int mirrored);
+                                            int centred, int mirrored,
+                                            std::string* writeFailure = nullptr);
 
   // 15-bit colour words: red in bits 0-4, green 5-9, blue 10-14, bit 15 unused
   // (colour_words.cpp). BinToDec reads binary digits, with "%" put in front when missing.

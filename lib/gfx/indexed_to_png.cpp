@@ -48,7 +48,9 @@ constexpr int32_t kImageFlags = 8;
 ConvertResult Save(PixelBuffer picture, int save, const std::string& pngPath) {
   ConvertResult result;
   if (save != 0) {
-    result.written = platform::EncodePng(pngPath, picture);
+    platform::WriteOutcome outcome = platform::EncodePng(pngPath, picture);
+    result.written = outcome.written;
+    result.failure = outcome.reason;
   } else {
     result.image = platform::MakeImage(std::move(picture), kImageFlags);
     if (platform::Window* window = platform::CurrentWindow()) window->SetColour(255, 255, 255);

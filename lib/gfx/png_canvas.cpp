@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/pixels.h"
 #include "platform/png_io.h"
+#include "platform/transcript.h"
 
 namespace gfx {
 namespace {
@@ -38,9 +39,11 @@ std::string OffsetText(float offset) {
 }  // namespace gfx
 
 gfx::PictureResult GFX::PNGResizeCanvas(const std::string& inputPath, const std::string& outputPath,
-                                        int width, int height, int centred, int mirrored) {
+                                        int width, int height, int centred, int mirrored,
+                                        std::string* writeFailure) {
   using gfx::PictureResult;
-  std::optional<platform::PixelBuffer> source = platform::DecodePng(inputPath);
+  platform::FileStamp readAs;
+  std::optional<platform::PixelBuffer> source = platform::DecodePng(inputPath, nullptr, &readAs);
   if (!source) return PictureResult::kCannotRead;
   int pictureWidth = source->Width(), pictureHeight = source->Height();
   if (pictureWidth == width && pictureHeight == height) {
@@ -53,7 +56,8 @@ gfx::PictureResult GFX::PNGResizeCanvas(const std::string& inputPath, const std:
   try {
     canvas = platform::PixelBuffer(width, height, platform::PixelFormat::kRgba);
   } catch (const std::bad_alloc&) {
-    return PictureResult::kCannotWrite;  // memory ran short even so
+    platform::transcript::NoteOutOfMemory();
+    return PictureResult::kNoMemory;  // memory ran short even so
   }
   canvas.Fill(static_cast<uint32_t>(RGBA_GetRGB(255, 255, 255, 0)));
 
@@ -81,6 +85,12 @@ gfx::PictureResult GFX::PNGResizeCanvas(const std::string& inputPath, const std:
       canvas.SetPixel(static_cast<int>(column), static_cast<int>(row), source->Pixel(x, y));
     }
   }
-  return platform::EncodePng(outputPath, canvas) ? PictureResult::kWritten
-                                                 : PictureResult::kCannotWrite;
+  // Rewritten in place, the file is replaced only while it is still the one that was read.
+  const bool inPlace = inputPath == outputPath;
+  platform::WriteOutcome outcome =
+      platform::EncodePng(outputPath, canvas, inPlace ? &readAs : nullptr);
+  if (outcome) return PictureResult::kWritten;
+  if (outcome.changedMeanwhile) return PictureResult::kChanged;
+  if (writeFailure) *writeFailure = outcome.reason;
+  return PictureResult::kCannotWrite;
 }

@@ -55,7 +55,7 @@ bool ToIndexed(const std::string& picturePath, const std::string& outputPath, bo
       out.PutByte(transparent ? 0 : NearestEntry(palette, word));
     }
   }
-  return out.Commit();
+  return out.Commit().written;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ bool GFX::PNG2Palette(const std::string& picturePath, const std::string& palette
       out.PutByte(static_cast<uint8_t>(RGBA_GetBlue(word)));
     }
   }
-  return out.Commit();
+  return out.Commit().written;
 }
 
 bool GFX::PNG2Image(const std::string& picturePath, const std::string& outputPath) {

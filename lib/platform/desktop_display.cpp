@@ -12,6 +12,7 @@ namespace {
 class DesktopDisplay : public Display {
  public:
   ~DesktopDisplay() override {
+    if (window_) SetWarningBoxParent(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -20,11 +21,15 @@ class DesktopDisplay : public Display {
   }
 
   bool Open(int width, int height, const std::string& caption, std::string& error) {
+    // SDL would turn SIGINT and SIGTERM into a close request, seen only at the next frame or
+    // key; a signal from the terminal ends the program at once instead.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error);
     started_ = true;
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width, height, SDL_WINDOW_SHOWN);
     if (!window_) return Fail(error);
+    SetWarningBoxParent(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return Fail(error);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -70,12 +75,13 @@ class DesktopDisplay : public Display {
   bool Translate(const SDL_Event& e, InputEvent& event) {
     switch (e.type) {
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        event = e.type == SDL_KEYDOWN
-                    ? InputEvent::KeyPress(VirtualKeyFromScancode(e.key.keysym.scancode))
-                    : InputEvent::KeyRelease(VirtualKeyFromScancode(e.key.keysym.scancode));
+      case SDL_KEYUP: {
+        const bool numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
+        const int key = VirtualKeyFromScancode(e.key.keysym.scancode, numLock);
+        event = e.type == SDL_KEYDOWN ? InputEvent::KeyPress(key) : InputEvent::KeyRelease(key);
         event.repeat = e.key.repeat != 0;
         return event.key != 0;
+      }
       case SDL_MOUSEMOTION:
         event = InputEvent::MouseMove(e.motion.x, e.motion.y);
         return true;

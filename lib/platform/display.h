@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "platform/input.h"
 
+struct SDL_Window;
+
 namespace platform {
 
 struct HeadlessScreen;
@@ -29,6 +31,8 @@ class Display {
 // Nothing, with the reason in `error`, when there is no desktop or SDL cannot open the window.
 std::unique_ptr<Display> OpenDesktopDisplay(int width, int height, const std::string& caption,
                                             std::string& error);
+// The program's window while it is open (nullptr after), which the warning box opens above.
+void SetWarningBoxParent(SDL_Window* window);
 std::unique_ptr<Display> OpenHeadlessDisplay(std::shared_ptr<HeadlessScreen> screen);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "platform/native_path.h"
 #include "platform/text.h"
@@ -16,8 +19,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace platform {
@@ -50,15 +51,36 @@ std::FILE* CreateNewFile(const std::string& native) {
 #endif
 }
 
+// The system's words for an error, as the tail of a sentence ("no space left on device").
+std::string Reason(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
+}
+
+// A temporary name of fixed length in the target's folder, however long the target's name.
+std::string TempName(const std::string& native) {
+  static std::mt19937_64 engine{std::random_device{}()};
+  static const char digits[] = "0123456789abcdef";
+  std::string name = ".~";
+  for (uint64_t bits = engine(), i = 0; i < 16; ++i, bits >>= 4) name += digits[bits & 15];
+  std::string folder = FromOsPath(OsPath(native).parent_path());
+  return (folder.empty() ? "" : folder + "/") + name + ".tmp";
+}
+
 // Creates a new temporary file beside the target; never reuses one that exists.
-std::FILE* OpenTemp(const std::string& native, std::string& temp) {
-  static unsigned counter = 0;
+std::FILE* OpenTemp(const std::string& native, std::string& temp, std::string& reason) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = native + ".~tmp" + std::to_string(++counter);
+    temp = TempName(native);
     if (std::FILE* f = CreateNewFile(temp)) return f;
+    int error = errno;
     std::error_code ec;
-    if (!fs::exists(OsPath(temp), ec)) return nullptr;  // the folder itself refuses
+    if (!fs::exists(OsPath(temp), ec)) {  // the folder itself refuses
+      reason = Reason(error);
+      return nullptr;
+    }
   }
+  reason = Reason(EEXIST);
   return nullptr;
 }
 
@@ -79,11 +101,34 @@ bool HoldsExactly(const std::string& native, const ByteBuffer& bytes) {
   return same && held == bytes;
 }
 
-bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes) {
+bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes, std::string& reason) {
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  return std::fclose(f) == 0 && ok;
+  if (!ok) reason = Reason(errno);
+  if (std::fflush(f) != 0 && ok) ok = false, reason = Reason(errno);
+  if (std::fclose(f) != 0 && ok) ok = false, reason = Reason(errno);
+  return ok;
 }
+
+#ifndef _WIN32
+FileStamp StampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(info.st_dev);
+  stamp.inode = static_cast<uint64_t>(info.st_ino);
+  stamp.size = static_cast<uint64_t>(info.st_size);
+  stamp.modifiedNanoseconds = int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// The temporary file takes the mode, owner and group of the file it replaces; owner and group
+// only as far as the process may set them.
+void TakeProperties(std::FILE* f, const struct stat& old) {
+  int fd = fileno(f);
+  bool owned = fchown(fd, old.st_uid, old.st_gid) == 0;
+  if (!owned) owned = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;  // the group at least
+  (void)owned;
+  (void)fchmod(fd, old.st_mode & 07777);
+}
+#endif
 
 }  // namespace
 
@@ -91,29 +136,55 @@ PathKind GetPathKind(const std::string& path) {
   transcript::NoteRead(path);
   std::error_code ec;
   fs::file_status status = fs::status(OsPath(NativePath(path)), ec);
-  if (ec || !fs::exists(status)) return PathKind::kMissing;
+  if (ec || !fs::exists(status)) {
+    return BlockedDepth(path) ? PathKind::kBlocked : PathKind::kMissing;
+  }
   return fs::is_directory(status) ? PathKind::kFolder : PathKind::kFile;
 }
 
-std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
-  transcript::NoteRead(path);
+std::string BlockedFolder(const std::string& path) {
+  std::optional<size_t> depth = BlockedDepth(path);
+  if (!depth) return "";
+  if (*depth == 0) return ".";
+  // The text of the path up to the end of its first `depth` components.
+  size_t seen = 0, at = 0;
+  bool inPart = false;
+  for (; at < path.size(); ++at) {
+    bool separator = path[at] == '\\' || path[at] == '/';
+    if (separator && inPart && ++seen == *depth) break;
+    inPart = !separator;
+  }
+  return path.substr(0, at);
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
+namespace {
+
+std::optional<ByteBuffer> ReadFromDisk(const std::string& path, FileStamp* stamp) {
 #ifndef _WIN32
   // open, fstat, read, close: the fewest calls, since the programs read thousands of small
-  // files. The exact spelling is tried first, as it wins anyway.
-  int fd = open(ExactPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // files. The exact spelling is tried first, as it wins anyway. O_NONBLOCK: a FIFO opens at
+  // once (and is then refused) instead of waiting for a writer.
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  int fd = open(ExactPath(path).c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) fd = open(NativePath(path).c_str(), kFlags);
   if (fd < 0) return std::nullopt;
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
     return std::nullopt;
   }
-  ByteBuffer bytes(S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0);
+  if (stamp) *stamp = StampOf(info);
+  ByteBuffer bytes(static_cast<size_t>(info.st_size));
   size_t filled = 0;
   bool failed = false;
   for (;;) {
     if (filled == bytes.size()) {
-      if (S_ISREG(info.st_mode) && filled == static_cast<size_t>(info.st_size) && filled > 0) break;
+      if (filled == static_cast<size_t>(info.st_size) && filled > 0) break;
       bytes.resize(filled + (1 << 14));
     }
     ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
@@ -129,6 +200,7 @@ std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
   bytes.resize(filled);
   return bytes;
 #else
+  (void)stamp;
   std::string native = NativePath(path);
   std::error_code ec;
   if (fs::is_directory(OsPath(native), ec)) return std::nullopt;
@@ -146,37 +218,74 @@ std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
 #endif
 }
 
-bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes) {
-  bool kept = false;
-  if (transcript::TakeWrite(path, bytes, kept)) return kept;
+}  // namespace
+
+std::optional<ByteBuffer> ReadWholeFile(const std::string& path, FileStamp* stamp) {
+  transcript::NoteRead(path);
+  std::optional<ByteBuffer> bytes;
+  if (stamp && transcript::TakeStampedRead(path, bytes, *stamp)) return bytes;
+  bytes = ReadFromDisk(path, stamp);
+  if (stamp && bytes) transcript::NoteStampedRead(path, *bytes, *stamp);
+  return bytes;
+}
+
+WriteOutcome WriteWholeFile(const std::string& path, const ByteBuffer& bytes,
+                            const FileStamp* readAs) {
+  WriteOutcome kept;
+  if (transcript::TakeWrite(path, bytes, readAs, kept)) return kept;
   transcript::NoteWritten(path);
   std::string native = NativePath(path);
   std::error_code ec;
+  std::string reason;
   // A new file is written in place: there is nothing old to lose, and a failed write removes
-  // what it left.
-  if (std::FILE* f = CreateNewFile(native)) {
-    if (WriteAndClose(f, bytes)) {
+  // what it left. A file that was read and is gone now is not made again.
+  if (std::FILE* f = readAs ? nullptr : CreateNewFile(native)) {
+    if (WriteAndClose(f, bytes, reason)) {
       NoteCreated(native);
-      return true;
+      return {true, false, ""};
     }
     fs::remove(OsPath(native), ec);
-    return false;
+    return WriteOutcome::Failed(reason);
   }
+  int openError = errno;
   fs::file_status status = fs::status(OsPath(native), ec);
-  if (!fs::exists(status)) return false;  // no such folder, or it refuses new files
-  if (fs::is_directory(status) || !Writable(native)) return false;
-  if (HoldsExactly(native, bytes)) return true;
+  if (!fs::exists(status)) {
+    if (readAs) return {false, true, ""};
+    return WriteOutcome::Failed(Reason(openError));  // no such folder, or it refuses new files
+  }
+  if (fs::is_directory(status)) return WriteOutcome::Failed(Reason(EISDIR));
+  if (!Writable(native)) return WriteOutcome::Failed(Reason(EACCES));
+  if (HoldsExactly(native, bytes)) return {true, false, ""};
   // An old file is replaced only by a complete new one.
   std::string temp;
-  std::FILE* f = OpenTemp(native, temp);
-  if (!f) return false;
-  bool ok = WriteAndClose(f, bytes);
+  std::FILE* f = OpenTemp(native, temp, reason);
+  if (!f) return WriteOutcome::Failed(reason);
+#ifndef _WIN32
+  struct stat old;
+  if (stat(native.c_str(), &old) == 0) TakeProperties(f, old);
+#endif
+  bool ok = WriteAndClose(f, bytes, reason);
+#ifndef _WIN32
+  // Looked at last, so that an edit saved while the new file was made is kept.
+  if (ok && readAs && (stat(native.c_str(), &old) != 0 || !(StampOf(old) == *readAs))) {
+    fs::remove(temp, ec);
+    return {false, true, ""};
+  }
+#endif
   if (ok) {
     fs::rename(OsPath(temp), OsPath(native), ec);
-    ok = !ec;
+    if (ec) ok = false, reason = Reason(ec.value());
   }
   if (!ok) fs::remove(OsPath(temp), ec);
-  return ok;
+  return {ok, false, ok ? "" : reason};
+}
+
+void ForgetFolderListings(const std::string& path) {
+  ForgetListingsOnTheWay(path);
+}
+
+std::string WriteFailureText(const std::string& path, const std::string& reason) {
+  return "Could not write '" + path + "'" + (reason.empty() ? "" : ": " + reason) + ".";
 }
 
 std::optional<std::vector<std::string>> ListFolder(const std::string& path) {
@@ -186,21 +295,24 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& path) {
   return entries;
 }
 
-std::vector<std::string> SplitTextLines(const ByteBuffer& bytes) {
-  std::vector<std::string> lines;
+void ForEachTextLine(const ByteBuffer& bytes, const std::function<void(const std::string&)>& take) {
   std::string line;
   for (size_t i = 0; i < bytes.size(); ++i) {
     uint8_t b = bytes[i];
     if (b == '\n' || b == 0) {
-      lines.push_back(DecodeLatin1(line));
+      take(DecodeLatin1(line));
       line.clear();
     } else if (b != '\r') {
       line += static_cast<char>(b);
     }
   }
   // A last line without its end is read like any other.
-  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != 0)
-    lines.push_back(DecodeLatin1(line));
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != 0) take(DecodeLatin1(line));
+}
+
+std::vector<std::string> SplitTextLines(const ByteBuffer& bytes) {
+  std::vector<std::string> lines;
+  ForEachTextLine(bytes, [&lines](const std::string& line) { lines.push_back(line); });
   return lines;
 }
 

@@ -4,6 +4,8 @@
 // new file that cannot be written whole is removed.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,23 +14,59 @@
 
 namespace platform {
 
-enum class PathKind { kMissing, kFile, kFolder };
+// kBlocked: a folder on the way cannot be read, so whether the path is there cannot be told.
+enum class PathKind { kMissing, kFile, kFolder, kBlocked };
 PathKind GetPathKind(const std::string& path);
 
-// Nothing when the file cannot be read (missing, a folder, no access).
-std::optional<ByteBuffer> ReadWholeFile(const std::string& path);
+// The folder on the way to `path` that cannot be read, spelled as in `path`
+// ("decompile\png\SPRITE"); empty when every folder on the way can be read.
+std::string BlockedFolder(const std::string& path);
 
-// True only when every byte reached the file. The folder must exist.
-bool WriteWholeFile(const std::string& path, const ByteBuffer& bytes);
+// Which file a read saw: device, inode, size and modification time.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileStamp& other) const;
+};
+
+// Nothing when the file cannot be read (missing, a folder, no access, not a regular file: a
+// FIFO or a device is never opened in a way that waits). `stamp`, when given, receives the file
+// the bytes came from.
+std::optional<ByteBuffer> ReadWholeFile(const std::string& path, FileStamp* stamp = nullptr);
+
+// How a checked write ended.
+struct WriteOutcome {
+  bool written = false;
+  bool changedMeanwhile = false;  // not the file that was read any more: left as found
+  std::string reason;             // why not, in the system's words ("no space left on device")
+  explicit operator bool() const { return written; }
+  static WriteOutcome Failed(std::string why) { return {false, false, std::move(why)}; }
+};
+
+// Written only when every byte reached the file. The folder must exist. A replaced file keeps
+// its mode (and its owner and group where the process may set them). With `readAs`, the file
+// is replaced only while it is still the one that was read; otherwise it is left as found.
+WriteOutcome WriteWholeFile(const std::string& path, const ByteBuffer& bytes,
+                            const FileStamp* readAs = nullptr);
+
+// The line for a write that failed: "Could not write '<path>': <reason>."
+std::string WriteFailureText(const std::string& path, const std::string& reason);
 
 // The folder's entries in ascending byte order ("." and ".." are not among them); nothing when
 // it is not a folder. The listing is read once per run.
 std::optional<std::vector<std::string>> ListFolder(const std::string& path);
 
+// Forgets the listings the run keeps of the folders on the way to `path`, so that the next
+// look-up sees folders and files made since by another program.
+void ForgetFolderListings(const std::string& path);
+
 // Lines of a text file: a line ends at LF, at a zero byte or at the end; CR bytes are dropped;
 // bytes are Latin-1 characters. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 std::vector<std::string> SplitTextLines(const ByteBuffer& bytes);
+// The same lines handed over one at a time, none of them kept: a file of millions of empty
+// lines costs no more than its bytes.
+void ForEachTextLine(const ByteBuffer& bytes, const std::function<void(const std::string&)>& take);
 
 // A file written byte by byte (or line by line, CR LF) and committed whole at the end.
 class FileWriter {
@@ -37,7 +75,7 @@ class FileWriter {
   void PutByte(uint8_t byte) { bytes_.push_back(byte); }
   // One byte a character (Latin-1), then CR LF.
   void PutLine(const std::string& text);
-  bool Commit() const { return WriteWholeFile(path_, bytes_); }
+  WriteOutcome Commit() const { return WriteWholeFile(path_, bytes_); }
 
  private:
   std::string path_;

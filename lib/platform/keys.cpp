@@ -75,6 +75,12 @@ constexpr Single kSingles[] = {
     {SDL_SCANCODE_RGUI, 92},
 };
 
+constexpr Single kKeypadWithoutNumLock[] = {
+    {SDL_SCANCODE_KP_4, 37}, {SDL_SCANCODE_KP_6, 39}, {SDL_SCANCODE_KP_8, 38},
+    {SDL_SCANCODE_KP_2, 40}, {SDL_SCANCODE_KP_7, 36}, {SDL_SCANCODE_KP_1, 35},
+    {SDL_SCANCODE_KP_9, 33}, {SDL_SCANCODE_KP_3, 34},
+};
+
 std::array<int, SDL_NUM_SCANCODES> BuildTable() {
   std::array<int, SDL_NUM_SCANCODES> table{};
   for (const Range& range : kRanges) {
@@ -88,9 +94,14 @@ std::array<int, SDL_NUM_SCANCODES> BuildTable() {
 
 }  // namespace
 
-int VirtualKeyFromScancode(int scancode) {
+int VirtualKeyFromScancode(int scancode, bool numLock) {
   static const std::array<int, SDL_NUM_SCANCODES> table = BuildTable();
   if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
+  if (!numLock) {
+    for (const Single& key : kKeypadWithoutNumLock) {
+      if (key.scancode == scancode) return key.key;
+    }
+  }
   return table[static_cast<size_t>(scancode)];
 }
 

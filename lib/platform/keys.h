@@ -21,7 +21,8 @@ enum VirtualKey : int {
   kKeyRightBracket = 221,
 };
 
-// 0 for a scancode that has no virtual-key code.
-int VirtualKeyFromScancode(int scancode);
+// 0 for a scancode that has no virtual-key code. With Num Lock off, the keypad's 4, 6, 8, 2, 7,
+// 1, 9 and 3 are Left, Right, Up, Down, Home, End, Page Up and Page Down, as printed on them.
+int VirtualKeyFromScancode(int scancode, bool numLock = true);
 
 }  // namespace platform

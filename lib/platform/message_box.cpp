@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/desktop.h"
+#include "platform/display.h"
 #include "platform/program.h"
 #include "platform/transcript.h"
 
@@ -32,13 +33,20 @@ ShowBoxFunction ShowBox() {
 #endif
 }
 
+SDL_Window* box_parent = nullptr;
+
 }  // namespace
+
+void SetWarningBoxParent(SDL_Window* window) {
+  box_parent = window;
+}
 
 void ShowWarningBox(const std::string& text) {
   if (transcript::TakeBox(text)) return;
   if (HasDisplay()) {
+    // The warning kind of box; with the program's window as its parent it opens above it.
     ShowBoxFunction show = ShowBox();
-    if (show && show(SDL_MESSAGEBOX_WARNING, AppTitle().c_str(), text.c_str(), nullptr) == 0) {
+    if (show && show(SDL_MESSAGEBOX_WARNING, AppTitle().c_str(), text.c_str(), box_parent) == 0) {
       return;
     }
   }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/text.h"
@@ -127,13 +128,14 @@ FolderIndex& Index(const std::string& folder) {
   if (index.listed) return index;
   std::error_code ec;
   fs::directory_iterator it(OsPath(folder.empty() ? "." : folder), ec);
-  if (ec) return index;  // not a folder (yet): nothing to match, nothing cached
-  index.listed = true;
-  ++scans;
+  if (ec) return index;  // not a folder (yet), or one that cannot be read: nothing cached
   std::vector<std::string> entries;
   for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     entries.push_back(FromOsPath(it->path().filename()));
   }
+  if (ec) return index;  // a listing cut short is no listing
+  index.listed = true;
+  ++scans;
   std::sort(entries.begin(), entries.end());
   index.listedCount = entries.size();
   for (std::string& name : entries) index.names.Add(std::move(name));
@@ -179,6 +181,15 @@ std::string ResolveFolder(const std::string& root, const std::vector<std::string
   return folder;
 }
 
+// The components of a path with "/" between them, empty ones dropped.
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  for (std::string& part : Split(path, "/")) {
+    if (!part.empty()) parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
 }  // namespace
 
 fs::path OsPath(const std::string& nativePath) {
@@ -202,10 +213,7 @@ std::string NativePath(const std::string& programPath) {
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::vector<std::string> parts;
-  for (std::string& part : Split(path, "/")) {
-    if (!part.empty()) parts.push_back(std::move(part));
-  }
+  std::vector<std::string> parts = Components(path);
   std::string root = !path.empty() && path[0] == '/' ? "/" : "";
   std::string resolved = root;
   if (!parts.empty()) {
@@ -231,6 +239,50 @@ void NoteCreated(const std::string& nativePath) {
   index.names.Add(std::move(name));
 }
 
+std::optional<size_t> BlockedDepth(const std::string& programPath) {
+#ifdef _WIN32
+  (void)programPath;
+  return std::nullopt;
+#else
+  std::string path = ReplaceAll(programPath, "\\", "/");
+  std::vector<std::string> parts = Components(path);
+  std::string folder = !path.empty() && path[0] == '/' ? "/" : "";
+  std::lock_guard<std::mutex> lock(cache_mutex);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string exact = Join(folder, parts[i]);
+    std::error_code ec;
+    (void)fs::symlink_status(OsPath(exact), ec);
+    if (!ec || parts[i] == "." || parts[i] == "..") {
+      folder = exact;
+      continue;
+    }
+    if (ec == std::errc::permission_denied) return i;  // `folder` may not be searched
+    if (ec != std::errc::no_such_file_or_directory) return std::nullopt;
+    const FolderIndex& index = Index(folder);
+    if (!index.listed) {
+      // A folder that is there but cannot be listed hides whether the entry is.
+      if (IsFolder(folder)) return i;
+      return std::nullopt;
+    }
+    const std::string* hit = index.names.Find(Upper(parts[i]));
+    if (!hit) return std::nullopt;
+    folder = Join(folder, *hit);
+  }
+  return std::nullopt;
+#endif
+}
+
+void ForgetListingsOnTheWay(const std::string& programPath) {
+  const fs::path resolved = OsPath(NativePath(programPath));
+  std::lock_guard<std::mutex> lock(cache_mutex);
+  std::string folder;
+  Cache().erase(Key(""));
+  for (const fs::path& part : resolved.parent_path()) {
+    folder = folder.empty() ? FromOsPath(part) : Join(folder, FromOsPath(part));
+    Cache().erase(Key(folder));
+  }
+}
+
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries) {
   std::string folder = nativeFolder;
   TrimSeparators(folder);
@@ -238,6 +290,7 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);
   const FolderIndex& index = Index(folder);
+  if (!index.listed) return false;
   const std::deque<std::string>& names = index.names.Names();
   std::vector<std::string> created(names.begin() + index.listedCount, names.end());
   std::sort(created.begin(), created.end());

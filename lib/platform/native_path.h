@@ -4,7 +4,9 @@
 // Latin-1 letters): the exact spelling first, else the first case-variant in byte order.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,18 @@ std::string NativePath(const std::string& programPath);
 // Tells the folder cache that the program created `nativePath`, so later look-ups see it.
 void NoteCreated(const std::string& nativePath);
 
+// How many leading components of the path lie in folders that can be read, when the next one
+// lies in a folder that cannot be (not searchable, or not listable where its letter case has to
+// be matched); nothing when every folder on the way can be read or the path is simply missing.
+std::optional<size_t> BlockedDepth(const std::string& programPath);
+
+// Forgets the cached listings of every folder on the way to the path, so that the next look-up
+// sees folders created since (by another program).
+void ForgetListingsOnTheWay(const std::string& programPath);
+
 // A folder's entries in ascending byte order, read from the file system at most once per run
-// (the files the program created since are among them).
-// Returns false when the folder cannot be listed.
+// (the files the program created since are among them). Returns false when the folder is
+// missing or cannot be listed.
 bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& entries);
 
 // Forgets every folder resolved and listed: the cache is kept by paths relative to the working

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -25,10 +26,19 @@ constexpr size_t kStepsAheadPerThread = 4;
 // slot i mod window_, and a step is begun only once the one a window before it is out.
 class Pool {
  public:
+  // Starts as many of `threads` workers as the system lets it (an address-space limit may
+  // leave no room for their stacks).
   Pool(size_t count, size_t threads, const std::function<void(size_t)>& step)
       : step_(step), count_(count), window_(threads * kStepsAheadPerThread), slots_(window_) {
-    for (size_t t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+    for (size_t t = 0; t < threads; ++t) {
+      try {
+        workers_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
   }
+  bool Started() const { return !workers_.empty(); }
   ~Pool() { Stop(); }
 
   // The transcript of step `index` once it is recorded, and how many steps were out when it
@@ -119,15 +129,16 @@ size_t BatchThreads() {
 
 void RunInOrder(size_t count, const std::function<void(size_t)>& step,
                 const std::function<void(size_t)>& done) {
-  const size_t threads = std::min(BatchThreads(), count);
-  if (threads <= 1) {
-    for (size_t i = 0; i < count; ++i) {
+  auto oneAfterAnother = [&](size_t from) {
+    for (size_t i = from; i < count; ++i) {
       step(i);
       done(i);
     }
-    return;
-  }
+  };
+  const size_t threads = std::min(BatchThreads(), count);
+  if (threads <= 1) return oneAfterAnother(0);
   Pool pool(count, threads, step);
+  if (!pool.Started()) return oneAfterAnother(0);
   const size_t window = threads * kStepsAheadPerThread;
   // Key -> the last step that wrote it. A step starts at most `window` steps ahead of the
   // play-back, so what a step wrote stops mattering `window` + 1 steps later.
@@ -137,6 +148,11 @@ void RunInOrder(size_t count, const std::function<void(size_t)>& step,
     for (size_t i = 0; i < count; ++i) {
       size_t since = 0;
       Transcript& transcript = pool.Wait(i, since);
+      if (transcript.RanOutOfMemory()) {
+        // Memory is short: the rest runs one step at a time, as it would on one thread.
+        pool.Stop();
+        return oneAfterAnother(i);
+      }
       std::vector<std::string> written;
       if (transcript.ReadAnyWrittenSince(writes, since)) {
         Transcript::RunLive([&] { step(i); }, written);

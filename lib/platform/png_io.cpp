@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/transcript.h"
 
 namespace platform {
 namespace {
@@ -42,17 +43,6 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
   reader->pos += length;
 }
 
-void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<ByteBuffer*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void FlushMemory(png_structp) {}
-
-// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
-// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
-constexpr size_t kUpFront = size_t{64} << 20;
-
 // Makes room for `size` elements; false when memory runs out.
 template <typename T>
 bool Grow(std::vector<T>& items, size_t size) noexcept {
@@ -60,9 +50,24 @@ bool Grow(std::vector<T>& items, size_t size) noexcept {
     items.resize(size);
     return true;
   } catch (const std::exception&) {
+    transcript::NoteOutOfMemory();
     return false;
   }
 }
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<ByteBuffer*>(png_get_io_ptr(png));
+  // No exception may pass through libpng: memory running out is an error of its own.
+  const size_t at = out->size();
+  if (!Grow(*out, at + length)) png_error(png, "out of memory");
+  std::memcpy(out->data() + at, data, length);
+}
+
+void FlushMemory(png_structp) {}
+
+// Samples taken up front for a picture before its rows arrive; a larger one grows as its data
+// proves to be there, so a damaged file that declares gigabytes costs only the rows it holds.
+constexpr size_t kUpFront = size_t{64} << 20;
 
 // Runs `read` between png_read_info and png_read_end with the libpng structs owned here;
 // setjmp stays in this frame. `read` keeps only plain values in its own frame, and whatever it
@@ -83,6 +88,7 @@ bool WithReader(const ByteBuffer& bytes, std::string& message, Read read) {
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return false;
   }
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);  // what PNG allows
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_read_info(png, info);
   read(png, info);
@@ -159,19 +165,43 @@ bool Decode(const ByteBuffer& bytes, DecodeState& state, std::string& message) {
   });
 }
 
-bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteBuffer& out) {
+// Samples of row `y` in `format`, pixel word by pixel word.
+void ConvertRow(const PixelBuffer& pixels, int y, PixelFormat format, std::vector<uint8_t>& row) {
+  int channels = ChannelCount(format);
+  for (int x = 0; x < pixels.Width(); ++x) {
+    uint32_t word = pixels.Pixel(x, y);
+    uint8_t* p = row.data() + static_cast<size_t>(x) * channels;
+    p[0] = static_cast<uint8_t>(word >> 16);
+    if (channels == 1) continue;
+    p[1] = static_cast<uint8_t>(word >> 8);
+    p[2] = static_cast<uint8_t>(word);
+    if (channels == 4) p[3] = static_cast<uint8_t>(word >> 24);
+  }
+}
+
+// What an encode changes, kept outside the frame a longjmp leaves.
+struct EncodeState {
+  std::vector<png_const_bytep> rows;
+  std::vector<uint8_t> converted;  // one row, when the file's layout is not the buffer's
+};
+
+bool Encode(const PixelBuffer& pixels, PixelFormat format, EncodeState& state, ByteBuffer& out,
+            std::string& message) {
   Failure failure;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnError, OnWarning);
-  if (!png) return false;
+  if (!png) return message = "out of memory", false;
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(failure.jump)) {
+    message = info ? failure.message : "out of memory";
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return false;
   }
+  // Any size PNG allows; libpng's default stops at 1,000,000 pixels a side.
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_set_write_fn(png, &out, WriteToMemory, FlushMemory);
-  int colour = pixels.Format() == PixelFormat::kGrey  ? PNG_COLOR_TYPE_GRAY
-               : pixels.Format() == PixelFormat::kRgb ? PNG_COLOR_TYPE_RGB
-                                                      : PNG_COLOR_TYPE_RGBA;
+  int colour = format == PixelFormat::kGrey  ? PNG_COLOR_TYPE_GRAY
+               : format == PixelFormat::kRgb ? PNG_COLOR_TYPE_RGB
+                                             : PNG_COLOR_TYPE_RGBA;
   png_set_IHDR(png, info, pixels.Width(), pixels.Height(), 8, colour, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 5);
@@ -179,9 +209,21 @@ bool Encode(const PixelBuffer& pixels, std::vector<png_const_bytep>& rows, ByteB
   // libpng's adaptive filtering (bench/convert measures it).
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
-  rows.resize(pixels.Height());
-  for (int y = 0; y < pixels.Height(); ++y) rows[y] = pixels.Row(y);
-  png_write_rows(png, const_cast<png_bytepp>(rows.data()), pixels.Height());
+  if (format == pixels.Format()) {
+    std::vector<png_const_bytep>& rows = state.rows;
+    if (!Grow(rows, static_cast<size_t>(pixels.Height()))) png_error(png, "out of memory");
+    for (int y = 0; y < pixels.Height(); ++y) rows[y] = pixels.Row(y);
+    png_write_rows(png, const_cast<png_bytepp>(rows.data()), pixels.Height());
+  } else {
+    std::vector<uint8_t>& row = state.converted;
+    if (!Grow(row, static_cast<size_t>(pixels.Width()) * ChannelCount(format))) {
+      png_error(png, "out of memory");
+    }
+    for (int y = 0; y < pixels.Height(); ++y) {
+      ConvertRow(pixels, y, format, row);
+      png_write_row(png, row.data());
+    }
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -197,8 +239,9 @@ std::optional<PixelBuffer> DecodePngBytes(const ByteBuffer& bytes, std::string* 
   return std::nullopt;
 }
 
-std::optional<PixelBuffer> DecodePng(const std::string& path, std::string* error) {
-  std::optional<ByteBuffer> bytes = ReadWholeFile(path);
+std::optional<PixelBuffer> DecodePng(const std::string& path, std::string* error,
+                                     FileStamp* stamp) {
+  std::optional<ByteBuffer> bytes = ReadWholeFile(path, stamp);
   if (!bytes) {
     if (error) *error = "cannot be read";
     return std::nullopt;
@@ -206,17 +249,41 @@ std::optional<PixelBuffer> DecodePng(const std::string& path, std::string* error
   return DecodePngBytes(*bytes, error);
 }
 
-std::optional<ByteBuffer> EncodePngBytes(const PixelBuffer& pixels) {
-  if (pixels.Width() < 1 || pixels.Height() < 1) return std::nullopt;
+std::optional<ByteBuffer> EncodePngBytes(const PixelBuffer& pixels, std::string* error,
+                                         std::optional<PixelFormat> format) {
+  if (pixels.Width() < 1 || pixels.Height() < 1) {
+    if (error) *error = "a picture needs at least 1 x 1 pixels";
+    return std::nullopt;
+  }
   ByteBuffer out;
-  std::vector<png_const_bytep> rows;
-  if (!Encode(pixels, rows, out)) return std::nullopt;
+  EncodeState state;
+  std::string message;
+  if (!Encode(pixels, format.value_or(pixels.Format()), state, out, message)) {
+    if (error) *error = message;
+    return std::nullopt;
+  }
   return out;
 }
 
-bool EncodePng(const std::string& path, const PixelBuffer& pixels) {
-  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels);
-  return bytes && WriteWholeFile(path, *bytes);
+namespace {
+
+WriteOutcome EncodeToFile(const std::string& path, const PixelBuffer& pixels,
+                          std::optional<PixelFormat> format, const FileStamp* readAs) {
+  std::string error;
+  std::optional<ByteBuffer> bytes = EncodePngBytes(pixels, &error, format);
+  if (!bytes) return WriteOutcome::Failed(error);
+  return WriteWholeFile(path, *bytes, readAs);
+}
+
+}  // namespace
+
+WriteOutcome EncodePng(const std::string& path, const PixelBuffer& pixels,
+                       const FileStamp* readAs) {
+  return EncodeToFile(path, pixels, std::nullopt, readAs);
+}
+
+WriteOutcome EncodePngAs(const std::string& path, const PixelBuffer& pixels, PixelFormat format) {
+  return EncodeToFile(path, pixels, format, nullptr);
 }
 
 }  // namespace platform

@@ -7,11 +7,10 @@
 #include "platform/console.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
+#include "platform/program_folder.h"
 #include "platform/transcript.h"
 
 #ifdef _WIN32
-#include <SDL.h>
-
 #include "platform/start_windows.h"
 #endif
 
@@ -28,20 +27,15 @@ std::string& Title() {
 }  // namespace
 
 std::vector<std::string> StartUp(int argc, char** argv) {
-  std::error_code ignored;
-#ifdef _WIN32
-  // The folder of the module; SDL_GetBasePath needs no SDL_Init.
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::current_path(OsPath(base), ignored);
-    SDL_free(base);
+  std::string folder = ProgramFolder(argc > 0 ? argv[0] : "");
+  if (!folder.empty()) {
+    std::error_code ignored;
+    std::filesystem::current_path(OsPath(folder), ignored);
   }
+#ifdef _WIN32
   PrepareWindowsConsole();
   std::vector<std::string> args = WindowsArguments();
   if (!args.empty()) return args;
-#else
-  // The executable's own folder, found without SDL so that console programs start without it.
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  if (!self.empty()) std::filesystem::current_path(self.parent_path(), ignored);
 #endif
   return std::vector<std::string>(argv, argv + argc);
 }

@@ -13,8 +13,9 @@ enum ExitStatus : int {
   kExitStreamFailure = 255,  // a sequential read ran past the end of its data
 };
 
-// Makes the folder of the running executable the current directory and returns the argument
-// list, element 0 being the program as it was started.
+// Makes the program's own folder (ProgramFolder: the folder of the path it was started by, a
+// link to it not resolved) the current directory and returns the argument list, element 0
+// being the program as it was started.
 std::vector<std::string> StartUp(int argc, char** argv);
 
 // Caption of the window and the message boxes. Every program starts with the pack's default.

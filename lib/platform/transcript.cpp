@@ -1,5 +1,7 @@
 #include "platform/transcript.h"
 
+#include <new>
+
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -25,6 +27,7 @@ void AddWrittenKeys(const std::string& path, std::vector<std::string>& keys) {
 class TranscriptSink {
  public:
   Transcript* transcript = nullptr;
+  const Transcript* resumed = nullptr;  // the recording a live run after a play-back repeats
   size_t skipOutputs = 0;
   size_t skipWrites = 0;
   std::vector<std::string>* written = nullptr;
@@ -49,18 +52,42 @@ class TranscriptSink {
   }
   bool TakeBox(const std::string& text) { return TakeOutput(Transcript::Event::kBox, text); }
 
-  bool TakeWrite(const std::string& path, const ByteBuffer& bytes, bool& done) {
+  bool TakeWrite(const std::string& path, const ByteBuffer& bytes, const FileStamp* readAs,
+                 WriteOutcome& done) {
     if (transcript) {
       // Kept as it will be written: the step goes on as after a write that worked, and a
       // play-back that finds otherwise runs the step again live.
-      transcript->events_.push_back({Transcript::Event::kWrite, path, bytes});
-      done = true;
+      Transcript::Event event{Transcript::Event::kWrite, path, bytes, std::nullopt};
+      if (readAs) event.readAs = *readAs;
+      transcript->events_.push_back(std::move(event));
+      done = {true, false, ""};
       return true;
     }
     if (skipWrites == 0) return false;
     --skipWrites;
-    done = true;
+    done = {true, false, ""};
     return true;
+  }
+
+  void NoteStampedRead(const std::string& path, const ByteBuffer& bytes, const FileStamp& stamp) {
+    if (transcript) transcript->stampedReads_.push_back({Transcript::Key(path), bytes, stamp});
+  }
+
+  bool TakeStampedRead(const std::string& path, std::optional<ByteBuffer>& bytes,
+                       FileStamp& stamp) {
+    if (!resumed) return false;
+    const std::string key = Transcript::Key(path);
+    for (const Transcript::StampedRead& read : resumed->stampedReads_) {
+      if (read.key != key) continue;
+      bytes = read.bytes;
+      stamp = read.stamp;
+      return true;
+    }
+    return false;
+  }
+
+  void NoteOutOfMemory() {
+    if (transcript) transcript->outOfMemory_ = true;
   }
 
   void NoteRead(std::string key) {
@@ -70,7 +97,7 @@ class TranscriptSink {
  private:
   bool TakeOutput(Transcript::Event::Kind kind, const std::string& text) {
     if (transcript) {
-      transcript->events_.push_back({kind, text, {}});
+      transcript->events_.push_back({kind, text, {}, std::nullopt});
       return true;
     }
     if (skipOutputs == 0) return false;
@@ -94,6 +121,9 @@ void Transcript::Record(const std::function<void()>& step) {
   } catch (const KeptEnding& ending) {
     ended_ = true;
     ending_ = ending.status;
+  } catch (const std::bad_alloc&) {
+    outOfMemory_ = true;
+    thrown_ = std::current_exception();
   } catch (...) {
     thrown_ = std::current_exception();
   }
@@ -124,7 +154,9 @@ Transcript::Replayed Transcript::Replay(std::vector<std::string>& written) {
         ++outputsDone_;
         break;
       case Event::kWrite:
-        if (!WriteWholeFile(event.text, event.bytes)) return Replayed::kWriteFailed;
+        if (!WriteWholeFile(event.text, event.bytes, event.readAs ? &*event.readAs : nullptr)) {
+          return Replayed::kWriteFailed;
+        }
         AddWrittenKeys(event.text, written);
         ++writesDone_;
         break;
@@ -140,6 +172,7 @@ void Transcript::Resume(const std::function<void()>& step,
   sink.skipOutputs = outputsDone_;
   sink.skipWrites = writesDone_;
   sink.written = &written;
+  sink.resumed = this;
   TranscriptSink::Scope scope(sink);
   step();
 }
@@ -161,9 +194,10 @@ bool TakeBox(const std::string& text) {
   return sink && sink->TakeBox(text);
 }
 
-bool TakeWrite(const std::string& path, const ByteBuffer& bytes, bool& written) {
+bool TakeWrite(const std::string& path, const ByteBuffer& bytes, const FileStamp* readAs,
+               WriteOutcome& outcome) {
   TranscriptSink* sink = TranscriptSink::Current();
-  return sink && sink->TakeWrite(path, bytes, written);
+  return sink && sink->TakeWrite(path, bytes, readAs, outcome);
 }
 
 void NoteWritten(const std::string& path) {
@@ -181,6 +215,19 @@ void NoteListed(const std::string& folder) {
   if (!sink) return;
   std::string key = Transcript::Key(folder);
   sink->NoteRead(key.empty() || key == "." ? "./" : key + "/");
+}
+
+void NoteStampedRead(const std::string& path, const ByteBuffer& bytes, const FileStamp& stamp) {
+  if (TranscriptSink* sink = TranscriptSink::Current()) sink->NoteStampedRead(path, bytes, stamp);
+}
+
+bool TakeStampedRead(const std::string& path, std::optional<ByteBuffer>& bytes, FileStamp& stamp) {
+  TranscriptSink* sink = TranscriptSink::Current();
+  return sink && sink->TakeStampedRead(path, bytes, stamp);
+}
+
+void NoteOutOfMemory() {
+  if (TranscriptSink* sink = TranscriptSink::Current()) sink->NoteOutOfMemory();
 }
 
 void TakeEnding(int status) {

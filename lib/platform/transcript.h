@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -42,6 +44,9 @@ class Transcript {
   // `written`. An exception the step threw is thrown again at its place.
   Replayed Replay(std::vector<std::string>& written);
   int EndingStatus() const { return ending_; }
+  // Memory ran short while the step was recorded: with other steps holding memory at the same
+  // time, the step may have failed where it would not alone.
+  bool RanOutOfMemory() const { return outOfMemory_; }
 
   // Runs `step` again on this thread, live, except that the lines and writes a replay already
   // did are not done twice and an ending is thrown as KeptEnding; written paths are noted in
@@ -59,12 +64,21 @@ class Transcript {
     enum Kind { kLine, kErrorLine, kBox, kWrite } kind;
     std::string text;  // the line, the box's text, or the path written
     ByteBuffer bytes;
+    std::optional<FileStamp> readAs;  // a write that replaces only the file that was read
   };
   friend class TranscriptSink;
 
+  struct StampedRead {
+    std::string key;
+    ByteBuffer bytes;
+    FileStamp stamp;
+  };
+
   std::vector<Event> events_;
+  std::vector<StampedRead> stampedReads_;
   std::vector<std::string> reads_;
   bool ended_ = false;
+  bool outOfMemory_ = false;
   int ending_ = 0;
   std::exception_ptr thrown_;
   size_t outputsDone_ = 0;  // lines and boxes a stopped replay did
@@ -76,11 +90,19 @@ class Transcript {
 namespace transcript {
 bool TakeLine(const std::string& line, bool error);
 bool TakeBox(const std::string& text);
-bool TakeWrite(const std::string& path, const ByteBuffer& bytes, bool& written);
+bool TakeWrite(const std::string& path, const ByteBuffer& bytes, const FileStamp* readAs,
+               WriteOutcome& outcome);
 void NoteWritten(const std::string& path);  // after a write done live
 void NoteRead(const std::string& path);
+// A read that a later write checks against (a file replaced only while it is the one read): a
+// recorded step keeps what it read, so that the step run again live after a failed play-back
+// works from the same bytes and meets the same change.
+void NoteStampedRead(const std::string& path, const ByteBuffer& bytes, const FileStamp& stamp);
+bool TakeStampedRead(const std::string& path, std::optional<ByteBuffer>& bytes, FileStamp& stamp);
 void NoteListed(const std::string& folder);
 void TakeEnding(int status);  // throws KeptEnding when a transcript is active
+// Called where running out of memory is handled (and reported): marks a recorded step.
+void NoteOutOfMemory();
 }  // namespace transcript
 
 }  // namespace platform

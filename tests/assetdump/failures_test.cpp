@@ -102,12 +102,12 @@ TEST_F(AssetDump, PictureThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   RunResult run = Run();
   Lines expected = {kPaletteLine, "Loading: A.TXT", "Converting 8: SPRITE"};
   Lines a = LevelLines("SPRITE", "A", 1);
-  a[2] = "Error: Could not write 'decompile\\png\\SPRITE\\A.X3.PNG'.";
+  a[2] = "Error: Could not write 'decompile\\png\\SPRITE\\A.X3.PNG': is a directory.";
   expected.insert(expected.end(), a.begin(), a.end());
   expected.insert(expected.end(), {"Loading: B.TXT", "Converting 8: TEXTURE"});
   for (int k = 1; k <= 8; ++k) {
     expected.push_back("Error: Could not write 'decompile\\png\\TEXTURE\\B.X" + std::to_string(k) +
-                       ".PNG'.");
+                       ".PNG': no such file or directory.");
   }
   expected.push_back("Error: 9 problems, see above.");
   EXPECT_EQ(AfterBanner(run), expected);

@@ -55,12 +55,13 @@ TEST(BatchProblems, ClosingLineCountsTheProblems) {
     BatchProblems problems;
     testing::internal::CaptureStdout();
     for (int i = 0; i < c.problems; ++i)
-      problems.ReportWriteFailure("x\\" + std::to_string(i) + ".PNG");
+      problems.ReportWriteFailure("x\\" + std::to_string(i) + ".PNG", "no space left on device");
     int status = problems.Finish("All done.");
     std::string out = testing::internal::GetCapturedStdout();
     std::string expected;
     for (int i = 0; i < c.problems; ++i) {
-      expected += "Error: Could not write 'x\\" + std::to_string(i) + ".PNG'.\n";
+      expected +=
+          "Error: Could not write 'x\\" + std::to_string(i) + ".PNG': no space left on device.\n";
     }
     EXPECT_EQ(out, expected + c.closing + "\n");
     EXPECT_EQ(status, c.status);

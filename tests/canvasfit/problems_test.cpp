@@ -43,26 +43,22 @@ TEST_F(CanvasFit, BadPicturesAndCanvasSizesAreProblemsAndTheBatchGoesOn) {
   ExpectCanvas("D", 4, 3, 2, 2, 1, 1);
 }
 
-TEST_F(CanvasFit, AFailedWriteLeavesTheOldPictureByteForByte) {
-  // The file system holds the picture's name but not the name of a temporary file beside it,
-  // so the rewrite cannot even start; this holds for every user, root included.
-  const std::string name(246, 'L');
+TEST_F(CanvasFit, APictureWithANameNearTheFileSystemsLimitIsRefitted) {
+  // The temporary file beside the picture has a short name of its own, so the longest names
+  // the file system holds (255 bytes: the name and ".X1.PNG") are replaced like any other.
+  const std::string name(248, 'L');
   Sprite(name + ".TXT", name, 2, 2, 4, 4);
   Sprite("M.TXT", "M", 2, 2, 4, 3);
-  Bytes before = PictureBytes(name);
-  ASSERT_FALSE(before.empty());
   RunResult run = Run();
-  EXPECT_EQ(run.status, 1);
-  Lines failed = Fitted(name, 4, 4, {"1.00000000", kBottom});
-  failed.back() = "Error: Could not write '" + PicturePath(name) + "'.";
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.OutLines(), Join({{kBanner, kNoList},
-                                  failed,
+                                  Fitted(name, 4, 4, {"1.00000000", kBottom}),
                                   Fitted("M", 4, 3, {"1.00000000", kBottom}),
-                                  {"Error: 1 problem, see above."}}));
-  EXPECT_EQ(PictureBytes(name), before);
+                                  {kDone}}));
+  ExpectCanvas(name, 4, 4, 2, 2, 1, 2);
   ExpectCanvas("M", 4, 3, 2, 2, 1, 1);
   for (const auto& entry : std::filesystem::directory_iterator(pack_ / "decompile/png/SPRITE")) {
-    EXPECT_EQ(entry.path().filename().string().find(".~tmp"), std::string::npos);
+    EXPECT_EQ(entry.path().extension(), ".PNG") << entry.path();
   }
 }
 

@@ -24,7 +24,8 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
           .Runs("assetdump")
           .Breaks([](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X3.PNG"); })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X3.PNG'."),
+          .Prints(
+              "Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X3.PNG': is a directory."),
       Fault("a folder where a raw level lies")
           .Runs("assetdump")
           .Breaks([](const FaultPack& p) { p.FolderInPlace("decompile/SPRITE/TROOA1.X2.D2T"); })
@@ -37,7 +38,8 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
             p.Write("decompile/png/SPRITE", std::string("in the way"));
           })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\MEDIA0.X1.PNG'."),
+          .Prints(
+              "Error: Could not write 'decompile\\png\\SPRITE\\MEDIA0.X1.PNG': not a directory."),
       Fault("bin is a file").Runs("assetdump").Breaks(FileAsBin).Expects(1).Prints(kMissingBin),
 
       Fault("a folder where a level picture goes")
@@ -45,7 +47,8 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
           .OnPictures()
           .Breaks([](const FaultPack& p) { p.FolderInPlace("decompile/png/SPRITE/TROOA1.X2.PNG"); })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'."),
+          .Prints(
+              "Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG': is a directory."),
       Fault("bin is a file")
           .Runs("pngshrink")
           .OnPictures()
@@ -57,7 +60,7 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
           .Runs("texshrink")
           .Breaks([](const FaultPack& p) { p.MakeFolder("recompile/SPRITE/TROOA1.X2.D2T"); })
           .Expects(1)
-          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'."),
+          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T': is a directory."),
       Fault("a file where the flat source folder goes")
           .Runs("texshrink")
           .Breaks([](const FaultPack& p) {
@@ -99,7 +102,8 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
           .OnPictures()
           .Breaks([](const FaultPack& p) { p.MakeFolder("decompile/png/SPRITE/TROOA1.X1-M.PNG"); })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'."),
+          .Prints(
+              "Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG': is a directory."),
       Fault("a file where a folder of the argument goes")
           .Runs("pngflip", {std::string(kTrooPicture) + "\\A.PNG"})
           .OnPictures()
@@ -110,12 +114,12 @@ TEST(BrokenPaths, EachEndsWithItsLineAndKeepsEveryEarlierFile) {
           .Runs("romcarve")
           .Breaks([](const FaultPack& p) { p.FolderInPlace("bin/trooa1.TXT"); })
           .Expects(1)
-          .Prints("Error: Could not write 'bin\\trooa1.TXT'."),
+          .Prints("Error: Could not write 'bin\\trooa1.TXT': is a directory."),
       Fault("bin is a file")
           .Runs("romcarve")
           .Breaks(FileAsBin)
           .Expects(1)
-          .Prints("Error: Could not write 'bin\\trooa1.TXT'."),
+          .Prints("Error: Could not write 'bin\\trooa1.TXT': not a directory."),
   };
   for (const Fault& fault : faults) Check(fault);
 }
@@ -138,20 +142,22 @@ TEST(BrokenPaths, ReadOnlyTargetsAreNotReplaced) {
           .OnPictures()
           .Breaks([&](const FaultPack& p) { readOnly(p, troo); })
           .Expects(1)
-          .Prints(std::string("Error: Could not write '") + kTrooPicture + "'.")
+          .Prints(std::string("Error: Could not write '") + kTrooPicture + "': permission denied.")
           .Keeps(troo),
       Fault("a read-only picture folder")
           .Runs("assetdump")
           .Breaks([&](const FaultPack& p) { readOnly(p, "decompile/png/TEXTURE"); })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\png\\TEXTURE\\STARTAN3.X1.PNG'."),
+          .Prints("Error: Could not write 'decompile\\png\\TEXTURE\\STARTAN3.X1.PNG': permission "
+                  "denied."),
 
       Fault("a read-only level picture")
           .Runs("pngshrink")
           .OnPictures()
           .Breaks([&](const FaultPack& p) { readOnly(p, "decompile/png/SPRITE/TROOA1.X2.PNG"); })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG'.")
+          .Prints(
+              "Error: Could not write 'decompile\\PNG\\SPRITE\\TROOA1.X2.PNG': permission denied.")
           .Keeps("decompile/png/SPRITE/TROOA1.X2.PNG"),
 
       Fault("a read-only raw level")
@@ -161,7 +167,7 @@ TEST(BrokenPaths, ReadOnlyTargetsAreNotReplaced) {
             readOnly(p, "recompile/SPRITE/TROOA1.X2.D2T");
           })
           .Expects(1)
-          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T'.")
+          .Prints("Error: Could not write 'recompile\\SPRITE\\TROOA1.X2.D2T': permission denied.")
           .Keeps("recompile/SPRITE/TROOA1.X2.D2T"),
 
       Fault("a read-only edited picture")
@@ -172,7 +178,7 @@ TEST(BrokenPaths, ReadOnlyTargetsAreNotReplaced) {
             readOnly(p, troo);
           })
           .Expects(1)
-          .Prints(std::string("Error: Could not write '") + kTrooPicture + "'.")
+          .Prints(std::string("Error: Could not write '") + kTrooPicture + "': permission denied.")
           .Keeps(troo),
 
       Fault("a read-only mirror")
@@ -183,14 +189,15 @@ TEST(BrokenPaths, ReadOnlyTargetsAreNotReplaced) {
             readOnly(p, "decompile/png/SPRITE/TROOA1.X1-M.PNG");
           })
           .Expects(1)
-          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG'.")
+          .Prints("Error: Could not write 'decompile\\png\\SPRITE\\TROOA1.X1-M.PNG': permission "
+                  "denied.")
           .Keeps("decompile/png/SPRITE/TROOA1.X1-M.PNG"),
 
       Fault("a read-only header")
           .Runs("romcarve")
           .Breaks([&](const FaultPack& p) { readOnly(p, "bin/trooa1.TXT"); })
           .Expects(1)
-          .Prints("Error: Could not write 'bin\\trooa1.TXT'.")
+          .Prints("Error: Could not write 'bin\\trooa1.TXT': permission denied.")
           .Keeps("bin/trooa1.TXT"),
   };
   for (const Fault& fault : faults) {

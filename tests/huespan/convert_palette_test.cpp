@@ -173,7 +173,7 @@ TEST_F(PaletteConverter, AConvertPalThatCannotBeWrittenIsSaidBeforeAnythingIsSho
   testing::internal::CaptureStderr();
   EXPECT_EQ(Run({"huespan", "sub/Test.pal"}), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Palette Viewer: ERROR: Can't write 'convert.pal'!\n");
+            "Palette Viewer: ERROR: Can't write 'convert.pal': is a directory!\n");
   EXPECT_EQ(opened_, (std::vector<int>{640, 652, 60}));
   EXPECT_EQ(screen_->presentCount, 0);
 }

@@ -42,7 +42,7 @@ TEST(PaletteConverterWindow, WritesConvertPalShowsTheGridAndReadsOutTheMouse) {
   EXPECT_EQ(pack.Read("convert.pal"), records);
   EXPECT_FALSE(pack.Exists("sub/convert.pal"));
 
-  program.RequestClose();
+  ASSERT_TRUE(display.CloseWindow(window));
   EXPECT_EQ(program.WaitForExit(20s), 0) << program.Err();
   EXPECT_EQ(program.OutLines(), std::vector<std::string>{});
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "support/temp_dir.h"
 
@@ -78,10 +79,11 @@ TEST(Files, AnExistingFileIsReplacedByANewOneNeverRewrittenInPlace) {
 TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
   TempDir dir(true);
   namespace fs = std::filesystem;
-  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  std::map<std::string, fs::file_time_type> old;  // as the file system keeps it
   for (const char* name : {"same.png", "other.png", "empty.png"}) {
     dir.Write(name, std::string(name[0] == 'e' ? "" : "abc"));
-    fs::last_write_time(dir / name, old);
+    fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    old[name] = fs::last_write_time(dir / name);
   }
   const uint64_t before = FileIdentity(dir / "same.png");
   const struct Case {
@@ -96,7 +98,7 @@ TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
   for (const Case& c : cases) {
     EXPECT_TRUE(WriteWholeFile(c.name, c.bytes)) << c.name;
     EXPECT_EQ(dir.Read(c.name), c.bytes) << c.name;
-    EXPECT_EQ(fs::last_write_time(dir / c.name) == old, c.left) << c.name;
+    EXPECT_EQ(fs::last_write_time(dir / c.name) == old[c.name], c.left) << c.name;
   }
   EXPECT_EQ(FileIdentity(dir / "same.png"), before);
 }

@@ -138,9 +138,11 @@ TEST(OrderedBatchDeathTest, AnEndingInAStepEndsTheRunInOrder) {
         },
         testing::ExitedWithCode(255),
         "^step 0\nstep 1\nstep 2\nstep 3\nstep 4\nError reading from stream\n$");
+#ifndef _WIN32  // a Windows death test runs the case again in a process with a folder of its own
     EXPECT_TRUE(dir.Exists("f4"));
     EXPECT_FALSE(dir.Exists("f5"));
     EXPECT_FALSE(dir.Exists("f6"));
+#endif
   }
 }
 

@@ -128,7 +128,7 @@ TEST_F(PngFlip, ReportsAPictureItCannotReadOrAMirrorItCannotWrite) {
   const Case cases[] = {
       {"gone.png", "Error: Could not read 'gone.png'."},
       {"text.png", "Error: Could not read 'text.png'."},
-      {"pic.png", "Error: Could not write 'pic-M.PNG'."},
+      {"pic.png", "Error: Could not write 'pic-M.PNG': is a directory."},
       {"nowhere\\pic.png", "Error: Could not read 'nowhere\\pic.png'."},
   };
   for (const Case& c : cases) {

@@ -178,7 +178,7 @@ TEST_F(Pngshrink, ALevelThatCannotBeWrittenIsToldAndTheRestGoOn) {
   RunResult run = pack_.Run("pngshrink");
   EXPECT_EQ(run.status, 1);
   Lines levels = Exported("SPRITE\\W", 2);
-  levels[2] = "Error: Could not write 'decompile\\PNG\\SPRITE\\W.X4.PNG'.";
+  levels[2] = "Error: Could not write 'decompile\\PNG\\SPRITE\\W.X4.PNG': is a directory.";
   EXPECT_EQ(run.OutLines(),
             Concat({{kBanner, "Checking: W.TXT", "Downscaling: decompile\\PNG\\SPRITE\\W.X1.PNG"},
                     levels,

@@ -122,7 +122,7 @@ TEST(Romcarve, HeaderThatCannotBeCreatedIsReportedAndTheNextOneWritten) {
   p.pack.MakeFolder("bin/abc.TXT");  // in the way of the first header
   RunResult run = p.Run();
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.ErrLines(), Lines{"Error: Could not write 'bin\\abc.TXT'."});
+  EXPECT_EQ(run.ErrLines(), Lines{"Error: Could not write 'bin\\abc.TXT': is a directory."});
   EXPECT_EQ(p.BinFiles(), (Files{{"abc.TXT", "<folder>"}, {"def.TXT", SpriteHeader(1, 1)}}));
 }
 
@@ -132,8 +132,9 @@ TEST(Romcarve, NoBinFolderReportsEverySpriteAndCreatesNothing) {
   RunResult run = p.Run(SIZE_MAX, false);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.ErrLines(), (Lines{"Error: Could not write 'bin\\abc.TXT'.",
-                                   "Error: Could not write 'bin\\def.TXT'."}));
+  EXPECT_EQ(run.ErrLines(),
+            (Lines{"Error: Could not write 'bin\\abc.TXT': no such file or directory.",
+                   "Error: Could not write 'bin\\def.TXT': no such file or directory."}));
   Lines left;
   for (const auto& e : std::filesystem::directory_iterator(p.pack.Path())) {
     left.push_back(e.path().filename().string());

@@ -1,5 +1,7 @@
 #include "support/virtual_display.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -94,6 +96,67 @@ std::string VirtualDisplay::FindWindow(const std::string& captionPattern) const 
   return found.substr(0, found.find('\n'));
 }
 
+namespace {
+
+// An Xlib connection to the display for the length of a call.
+class XConnection {
+ public:
+  explicit XConnection(const std::string& name) : display_(XOpenDisplay(name.c_str())) {}
+  ~XConnection() {
+    if (display_) XCloseDisplay(display_);
+  }
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+  Display* get() const { return display_; }
+
+ private:
+  Display* display_;
+};
+
+}  // namespace
+
+std::vector<std::string> VirtualDisplay::TransientsOf(const std::string& window) const {
+  std::vector<std::string> found;
+  XConnection x(name_);
+  if (!x.get()) return found;
+  const ::Window owner = std::stoul(window);
+  auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (found.empty() && Clock::now() < deadline) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x.get(), DefaultRootWindow(x.get()), &root, &parent, &children, &count)) {
+      for (unsigned i = 0; i < count; ++i) {
+        ::Window for_ = 0;
+        if (XGetTransientForHint(x.get(), children[i], &for_) && for_ == owner) {
+          found.push_back(std::to_string(children[i]));
+        }
+      }
+      if (children) XFree(children);
+    }
+    if (found.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return found;
+}
+
+bool VirtualDisplay::CloseWindow(const std::string& window) const {
+  if (!Launcher().empty()) {
+    // Under wine, Alt+F4 on the program's window is its close request (WM_CLOSE).
+    return Shell("xdotool windowfocus " + window + " key alt+F4");
+  }
+  XConnection x(name_);
+  if (!x.get()) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(x.get(), "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x.get(), "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  bool sent = XSendEvent(x.get(), event.xclient.window, False, NoEventMask, &event) != 0;
+  XFlush(x.get());
+  return sent;
+}
+
 std::optional<platform::Canvas> VirtualDisplay::Screenshot(const std::string& window,
                                                            const std::string& file) const {
   if (!Shell("import -window " + window + " PNG24:" + file)) return std::nullopt;
@@ -155,16 +218,8 @@ RunningProgram::~RunningProgram() {
   Stop(pid_);
 }
 
-void RunningProgram::RequestClose() const {
-  if (pid_ <= 0) return;
-  if (Launcher().empty()) {
-    kill(pid_, SIGTERM);
-    return;
-  }
-  // A signal would end wine itself: Alt+F4 on the program's window is the close request there.
-  std::string command = "DISPLAY=" + display_ + " xdotool search --onlyvisible --pid " +
-                        std::to_string(pid_) + " windowfocus key alt+F4";
-  if (std::system(command.c_str()) != 0) kill(pid_, SIGTERM);
+void RunningProgram::Signal(int signal) const {
+  if (pid_ > 0) kill(pid_, signal);
 }
 
 std::vector<std::string> RunningProgram::OutLines() const {

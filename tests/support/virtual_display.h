@@ -28,6 +28,12 @@ class VirtualDisplay {
   // The id of the first window whose caption matches the pattern (xdotool's regular
   // expression), waiting for up to 20 seconds; "" when none appears.
   std::string FindWindow(const std::string& captionPattern) const;
+  // The top-level windows that declare themselves transient for `window` (its dialogs, which
+  // xdotool's search does not always find), waiting for up to 20 seconds for the first.
+  std::vector<std::string> TransientsOf(const std::string& window) const;
+  // Asks the window to close, as its close button does (WM_DELETE_WINDOW; under a launcher,
+  // wine, Alt+F4).
+  bool CloseWindow(const std::string& window) const;
   // The window's picture as it is on the screen, through a PNG file at `file`; nothing when the
   // screenshot fails.
   std::optional<platform::Canvas> Screenshot(const std::string& window,
@@ -58,9 +64,7 @@ class RunningProgram {
   std::string Err() const;
   // Waits up to `limit` for the program to end: its exit status, or -1 while it runs on.
   int WaitForExit(std::chrono::milliseconds limit);
-  // SIGTERM, which SDL turns into a quit event: the program's window sees a close request.
-  // Under a launcher (wine) it is Alt+F4 on the program's window, which becomes WM_CLOSE.
-  void RequestClose() const;
+  void Signal(int signal) const;
 
  private:
   pid_t pid_ = -1;

@@ -89,7 +89,7 @@ class Frames : public testing::Test {
     }
     for (std::string hint :
          {"Press Spacebar to export to PNG", "Exported to: DECOMPILE\\PNG\\PALETTE\\TEST.PNG",
-          "Export failed: DECOMPILE\\PNG\\PALETTE\\TEST.PNG"}) {
+          "Export failed: DECOMPILE\\PNG\\PALETTE\\TEST.PNG: no such file or directory"}) {
       platform::Canvas expected(640, 28, platform::OpaqueWord(0, 0, 0));
       platform::DrawText(expected, 0, 0, "Index: 0 Hex Index: 00 RGB: 0, 255, 0",
                          platform::OpaqueWord(255, 255, 255));
@@ -158,7 +158,8 @@ TEST_F(Frames, AFailedExportSaysSoAndANewPressTriesAgain) {
             }),
             0);
   EXPECT_EQ(view_.Exported, 0);
-  EXPECT_EQ(LastHint(), "Export failed: DECOMPILE\\PNG\\PALETTE\\TEST.PNG");
+  EXPECT_EQ(LastHint(),
+            "Export failed: DECOMPILE\\PNG\\PALETTE\\TEST.PNG: no such file or directory");
 
   screen_->Press(kKeySpace).Then({});
   EXPECT_EQ(FramesAndExports(), 1);

@@ -58,7 +58,7 @@ TEST(PaletteViewerWindow, ShowsTheGridReadsOutTheMouseAndExportsOnSpace) {
   EXPECT_EQ(picture->Pixel(11, 2), testing_support::EntryWord(palette, 43));
   EXPECT_EQ(shows("Exported to: DECOMPILE\\PNG\\PALETTE\\SMOKE.PNG"), "");
 
-  program.RequestClose();
+  ASSERT_TRUE(display.CloseWindow(window));
   EXPECT_EQ(program.WaitForExit(20s), 0) << program.Err();
 }
 

@@ -180,7 +180,7 @@ TEST_F(Texshrink, ALevelThatCannotBeBuiltOrWrittenIsToldAndTheRestGoOn) {
   RunResult run = Run();
   EXPECT_EQ(run.status, 1);
   Lines w = Exported("SPRITE\\W", 2);
-  w[1] = "Error: Could not write 'recompile\\SPRITE\\W.X3.D2T'.";
+  w[1] = "Error: Could not write 'recompile\\SPRITE\\W.X3.D2T': is a directory.";
   EXPECT_EQ(run.OutLines(),
             Concat({{kBanner, "Checking: S.TXT", "Downscaling: recompile\\SPRITE\\S.X1.D2T",
                      "Error: 'recompile\\SPRITE\\S.X1.D2T' holds 10 bytes; level X2 needs 11."},

@@ -1,5 +1,6 @@
 #include "assetdump/convert_asset.h"
 
+#include <functional>
 #include <optional>
 
 #include "assets/asset_header.h"
@@ -15,14 +16,19 @@ namespace {
 using platform::IntToText;
 using platform::PrintLine;
 
-// The line after each picture: success, or the write failure in its place.
-void ReportPicture(const gfx::ConvertResult& result, const std::string& target,
-                   assets::BatchProblems& problems) {
-  if (result.written) {
-    PrintLine("Successfully converted to: " + target);
-  } else {
-    problems.ReportWriteFailure(target);
-  }
+// One picture and the line after it: success, or the failure in its place. Memory running out
+// is a problem of the source, and the batch goes on.
+void ConvertPicture(const std::string& source, const std::string& target,
+                    assets::BatchProblems& problems,
+                    const std::function<gfx::ConvertResult()>& convert) {
+  problems.Guarded(source, [&] {
+    gfx::ConvertResult result = convert();
+    if (result.written) {
+      PrintLine("Successfully converted to: " + target);
+    } else {
+      problems.ReportWriteFailure(target, result.failure);
+    }
+  });
 }
 
 void ConvertImage(const std::string& type, const std::string& name,
@@ -38,9 +44,10 @@ void ConvertImage(const std::string& type, const std::string& name,
     return;
   }
   int opaqueZero = type == assets::kImage ? gfx::kZeroOpaque : gfx::kZeroTransparent;
-  ReportPicture(
-      GFX::TavConvertImage(source, header.width, header.height, opaqueZero, gfx::kSaveFile, target),
-      target, problems);
+  ConvertPicture(source, target, problems, [&] {
+    return GFX::TavConvertImage(source, header.width, header.height, opaqueZero, gfx::kSaveFile,
+                                target);
+  });
 }
 
 void ConvertLevels(const std::string& type, int first, const std::string& name,
@@ -57,10 +64,11 @@ void ConvertLevels(const std::string& type, int first, const std::string& name,
   for (int k = first; k <= assets::kLevelCount; ++k) {
     std::string target = assets::LevelPicturePath(type, name, k);
     const assets::LevelSize& size = sizes[k - 1];
-    ReportPicture(
-        GFX::TavConvertTexture(assets::RawLevelPath(assets::kDecompile, type, name, k), size.width,
-                               size.height, gfx::kZeroTransparent, gfx::kSaveFile, target),
-        target, problems);
+    const std::string source = assets::RawLevelPath(assets::kDecompile, type, name, k);
+    ConvertPicture(source, target, problems, [&] {
+      return GFX::TavConvertTexture(source, size.width, size.height, gfx::kZeroTransparent,
+                                    gfx::kSaveFile, target);
+    });
   }
 }
 
@@ -70,7 +78,8 @@ void ConvertPalettes(const std::string& name, int32_t count, assets::BatchProble
     std::string source = assets::PaletteFilePath(stem);
     std::string target = assets::PalettePicturePath(stem);
     PrintLine("Converting Palette: " + source);
-    ReportPicture(GFX::TavConvertPalette(source, gfx::kSaveFile, target), target, problems);
+    ConvertPicture(source, target, problems,
+                   [&] { return GFX::TavConvertPalette(source, gfx::kSaveFile, target); });
   }
 }
 
@@ -78,11 +87,12 @@ void ConvertPalettes(const std::string& name, int32_t count, assets::BatchProble
 
 int ConvertAsset(const std::string& name, assets::BatchProblems& problems) {
   std::string headerPath = assets::AssetHeaderPath(name);
-  std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath);
-  if (!header) {
-    problems.Report(assets::UnreadableHeaderProblem(headerPath));
-    return 0;
-  }
+  std::optional<assets::AssetHeader> header;
+  problems.Guarded(headerPath, [&] {
+    header = assets::ReadAssetHeader(headerPath);
+    if (!header) problems.Report(assets::UnreadableHeaderProblem(headerPath));
+  });
+  if (!header) return 0;
   const std::string& type = header->type;
   if (type == assets::kImage || type == assets::kTransparentImage) {
     ConvertImage(type, name, *header, headerPath, problems);

@@ -45,7 +45,9 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
 
   std::string picture = assets::LevelPicturePath(assets::kSprite, name, kEditedLevel);
   std::string levelHeader = assets::LevelHeaderPath(assets::kDecompile, assets::kSprite, name);
-  if (platform::GetPathKind(picture) != platform::PathKind::kFile) {
+  const platform::PathKind kind = platform::GetPathKind(picture);
+  if (kind == platform::PathKind::kBlocked) return problems.ReportBlockedLookUp(picture);
+  if (kind != platform::PathKind::kFile) {
     platform::PrintLine("'" + picture + "' is missing! Ignoring...");
     return;
   }
@@ -70,7 +72,14 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
                       IntToText(size.height));
   int placement = CenteredSprites::CheckCentered(name) ? gfx::kCentred : gfx::kBottomMiddle;
 
-  switch (GFX::PNGResizeCanvas(picture, picture, size.width, size.height, placement, rounding)) {
+  std::string writeFailure;
+  std::optional<gfx::PictureResult> result;
+  problems.Guarded(picture, [&] {
+    result = GFX::PNGResizeCanvas(picture, picture, size.width, size.height, placement, rounding,
+                                  &writeFailure);
+  });
+  if (!result) return;  // memory ran out, and that was reported
+  switch (*result) {
     case gfx::PictureResult::kWritten:
     case gfx::PictureResult::kSameSize:
       platform::PrintLine("Successfully resized PNG canvas.");
@@ -86,7 +95,12 @@ void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems
                              "x" + IntToText(size.height) + "; a canvas may hold at most " +
                              IntToText(gfx::kMaxCanvasPixels) + " pixels.");
     case gfx::PictureResult::kCannotWrite:
-      return problems.ReportWriteFailure(picture);
+      return problems.ReportWriteFailure(picture, writeFailure);
+    case gfx::PictureResult::kChanged:
+      return problems.Report("'" + picture +
+                             "' changed while it was being refitted; the newer file was kept.");
+    case gfx::PictureResult::kNoMemory:
+      return problems.ReportOutOfMemory(picture);
   }
 }
 

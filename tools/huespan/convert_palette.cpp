@@ -38,8 +38,9 @@ int ConvertPalette(const std::vector<std::string>& args, const platform::WindowO
   window->Clear();
   platform::Timer Timer(kTicksPerSecond);
   WriteAndDrawEntries(*TMP_BANK, DestFile, *window);
-  if (!DestFile.Commit()) {
-    return platform::RefuseInBox(kErrorCaption, "Can't write '" + std::string(kDestPath) + "'!");
+  if (platform::WriteOutcome written = DestFile.Commit(); !written) {
+    return platform::RefuseInBox(
+        kErrorCaption, "Can't write '" + std::string(kDestPath) + "': " + written.reason + "!");
   }
   return RunFrames(*TMP_BANK, *window, Timer);
 }

@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "pngflip/mirror_name.h"
@@ -12,9 +13,15 @@ namespace {
 constexpr const char* kRefusalCaption = "PNG Mirrorer: ERROR";
 
 void MirrorOrExit(const std::string& input, const std::string& output) {
-  gfx::PictureResult result = GFX::PNGMirror(input, output);
+  std::string writeFailure;
+  gfx::PictureResult result = GFX::PNGMirror(input, output, &writeFailure);
   if (result == gfx::PictureResult::kCannotRead) ErrorExit("Could not read '" + input + "'.");
-  if (result != gfx::PictureResult::kWritten) ErrorExit("Could not write '" + output + "'.");
+  if (result == gfx::PictureResult::kNoMemory) {
+    ErrorExit("Out of memory mirroring '" + input + "'.");
+  }
+  if (result != gfx::PictureResult::kWritten) {
+    ErrorExit(platform::WriteFailureText(output, writeFailure));
+  }
 }
 
 }  // namespace

@@ -19,13 +19,9 @@ std::string PicturePath(const assets::LevelledAsset& asset, int level) {
   return assets::LevelPicturePath(asset.type, asset.name, level, kPictureSpelling);
 }
 
-}  // namespace
-
-void DownscalePNGSet(const assets::LevelledAsset& asset, assets::BatchProblems& problems) {
-  const std::string source = PicturePath(asset, asset.firstLevel);
-  if (platform::GetPathKind(source) != platform::PathKind::kFile) {
-    return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
-  }
+// The levels from the source picture; memory running out is the caller's to report.
+void DownscaleFrom(const assets::LevelledAsset& asset, const std::string& source,
+                   assets::BatchProblems& problems) {
   std::string error;
   std::optional<platform::PixelBuffer> picture = platform::DecodePng(source, &error);
   if (!picture)
@@ -37,12 +33,26 @@ void DownscalePNGSet(const assets::LevelledAsset& asset, assets::BatchProblems& 
   for (int level = asset.firstLevel + 1; level <= assets::kLevelCount; ++level) {
     const assets::LevelSize& size = sizes[level - asset.firstLevel];
     const std::string target = PicturePath(asset, level);
-    if (platform::EncodePng(target, platform::ResizeBilinear(*picture, size.width, size.height))) {
+    platform::WriteOutcome outcome =
+        platform::EncodePng(target, platform::ResizeBilinear(*picture, size.width, size.height));
+    if (outcome) {
       platform::PrintLine("Exported: " + target);
     } else {
-      problems.ReportWriteFailure(target);
+      problems.ReportWriteFailure(target, outcome.reason);
     }
   }
+}
+
+}  // namespace
+
+void DownscalePNGSet(const assets::LevelledAsset& asset, assets::BatchProblems& problems) {
+  const std::string source = PicturePath(asset, asset.firstLevel);
+  const platform::PathKind kind = platform::GetPathKind(source);
+  if (kind == platform::PathKind::kBlocked) return problems.ReportBlockedLookUp(source);
+  if (kind != platform::PathKind::kFile) {
+    return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
+  }
+  problems.Guarded(source, [&] { DownscaleFrom(asset, source, problems); });
 }
 
 }  // namespace pngshrink

@@ -13,7 +13,7 @@ namespace {
 // The program's own spelling of the header path, in its error lines and the files it creates.
 constexpr assets::HeaderSpelling kHeaderSpelling{"bin\\", ".TXT"};
 
-bool WriteHeader(const std::string& path, const GorvaneTrans& entry) {
+platform::WriteOutcome WriteHeader(const std::string& path, const GorvaneTrans& entry) {
   platform::FileWriter header(path);
   header.PutLine("TYPE: " + entry.typey);
   header.PutLine("OFFSET: " + platform::IntToText(int64_t{entry.offset} + StripBaseOffset));
@@ -35,15 +35,15 @@ bool WriteSpriteHeaders(const std::vector<GorvaneTrans>& entries) {
     if (entry.typey != kSprite) continue;
     std::string stem = HeaderStem(entry);
     std::string path = assets::AssetHeaderPath(stem, kHeaderSpelling);
-    // Names come from the ROM: some hold "\\" (as a path that would leave bin), and some cannot
+    // Names come from the ROM: some hold "\" (as a path that would leave bin), and some cannot
     // be a file at all where the pack runs.
     std::string why = platform::WhyNoFileName(stem + ".TXT");
     if (!why.empty()) {
       platform::PrintErrorLine("Error: Could not write '" + path + "': the sprite name '" +
                                entry.Name + "' " + why + ".");
       allWritten = false;
-    } else if (!WriteHeader(path, entry)) {
-      platform::PrintErrorLine("Error: Could not write '" + path + "'.");
+    } else if (platform::WriteOutcome outcome = WriteHeader(path, entry); !outcome) {
+      platform::PrintErrorLine("Error: " + platform::WriteFailureText(path, outcome.reason));
       allWritten = false;
     }
   }

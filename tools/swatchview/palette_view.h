@@ -21,6 +21,7 @@ struct PaletteView {
   std::string PaletteFileName;       // upper-cased file part of the path
   int Exported = 0;                  // 1 once the export was written; never cleared
   bool ExportFailed = false;         // the last try could not write the picture
+  std::string ExportFailure;         // why, in the system's or the PNG writer's words
   bool SpaceHeldSinceFailure = false;  // a retry waits for a fresh press of the space bar
 };
 

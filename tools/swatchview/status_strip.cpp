@@ -1,6 +1,7 @@
 #include "swatchview/status_strip.h"
 
 #include "gfx/gfx.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/swatch_grid.h"
@@ -15,9 +16,12 @@ void ExportOnSpace(PaletteView& view, platform::Window& window) {
   bool space = window.KeyDown(platform::kKeySpace);
   if (!space) view.SpaceHeldSinceFailure = false;
   if (!space || view.Exported != 0 || view.SpaceHeldSinceFailure) return;
-  bool written =
-      GFX::TavConvertPalette(view.PalettePath, gfx::kSaveFile, ExportNameOf(view.PaletteFileName))
-          .written;
+  const std::string exportName = ExportNameOf(view.PaletteFileName);
+  // A retry looks at the folders afresh: the modder may have made the missing one meanwhile.
+  if (view.ExportFailed) platform::ForgetFolderListings(exportName);
+  gfx::ConvertResult result = GFX::TavConvertPalette(view.PalettePath, gfx::kSaveFile, exportName);
+  bool written = result.written;
+  view.ExportFailure = result.failure;
   view.Exported = written ? 1 : 0;
   view.ExportFailed = !written;
   view.SpaceHeldSinceFailure = !written;
@@ -36,7 +40,7 @@ std::optional<std::string> ReadOutLine(const PaletteView& view, platform::Point 
 std::string HintLine(const PaletteView& view) {
   std::string name = ExportNameOf(view.PaletteFileName);
   if (view.Exported != 0) return "Exported to: " + name;
-  if (view.ExportFailed) return "Export failed: " + name;
+  if (view.ExportFailed) return "Export failed: " + name + ": " + view.ExportFailure;
   return "Press Spacebar to export to PNG";
 }
 

@@ -16,7 +16,7 @@ namespace swatchview {
 // (y of 640 and more) or when the position gives no entry 0 to 255.
 std::optional<std::string> ReadOutLine(const PaletteView& view, platform::Point mouse);
 
-// The prompt, the export name once written, or the failure of the last try.
+// The prompt, the export name once written, or the failure of the last try with its reason.
 std::string HintLine(const PaletteView& view);
 
 // One frame: wait for the tick, blank the strip, the read-out and hint lines, the export when

@@ -62,10 +62,10 @@ void BuildLevels(const assets::LevelledAsset& asset, const assets::LevelHeader& 
       problems.Report(
           ShortSource(source, bytes.size(), level,
                       DecimationSourceLength(sourceHeight, factor, size.width, size.height)));
-    } else if (platform::WriteWholeFile(target, *built)) {
+    } else if (platform::WriteOutcome outcome = platform::WriteWholeFile(target, *built)) {
       platform::PrintLine("Exported: " + target);
     } else {
-      problems.ReportWriteFailure(target);
+      problems.ReportWriteFailure(target, outcome.reason);
     }
   }
 }
@@ -82,13 +82,17 @@ void DownscaleEntry(const assets::LevelledAsset& asset, assets::BatchProblems& p
   // is looked for, a flat's only once its source is there.
   const bool flat = asset.type == assets::kFlat;
   if (!flat && !levelHeader) return problems.Report(headerProblem);
-  if (platform::GetPathKind(source) != PathKind::kFile) {
+  const PathKind kind = platform::GetPathKind(source);
+  if (kind == PathKind::kBlocked) return problems.ReportBlockedLookUp(source);
+  if (kind != PathKind::kFile) {
     return platform::PrintLine("Missing: '" + source + "'. Ignoring.");
   }
   if (!levelHeader) return problems.Report(headerProblem);
-  if (std::optional<platform::ByteBuffer> bytes = LoadSourceLevel(source, problems)) {
-    BuildLevels(asset, *levelHeader, source, *bytes, problems);
-  }
+  problems.Guarded(source, [&] {
+    if (std::optional<platform::ByteBuffer> bytes = LoadSourceLevel(source, problems)) {
+      BuildLevels(asset, *levelHeader, source, *bytes, problems);
+    }
+  });
 }
 
 }  // namespace texshrink
