@@ -16,22 +16,7 @@ stage() { echo "windows: $1 ($((SECONDS - start)) s)"; }
 
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   libz-mingw-w64-dev wine wine64 dpkg-dev cmake ninja-build fonts-dejavu-core zip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-      "${missing[@]}" >/dev/null
-  else
-    echo "Missing packages; run as root:"
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-    exit 1
-  fi
-fi
+"$root/scripts/ensure-packages.sh" --no-install-recommends "${packages[@]}"
 stage "packages"
 
 # The Linux programs and the sample generator, for the comparison.
