@@ -1,8 +1,8 @@
 // The batch programs on a generated pack of about 18,000 pictures and on one four times
 // larger, each figure a ratio measured in this run:
 // - assetdump on every core against MARROWICK_THREADS=1 (target: at least 4x on 8 cores);
-// - assetdump on one thread against its floor, libpng writing the same pixel buffers to files
-//   in this process (target: at most 1.1x);
+// - assetdump on one thread against its floor, reading the same raw files and writing the same
+//   pixels through libpng in this process (target: at most 1.1x);
 // - assetdump, pngshrink and texshrink over their own earlier output against their first run
 //   (target: at most 0.5x);
 // - assetdump and texshrink at 4x against 1x: the time per file (target: at most 1.1x) and the
@@ -45,12 +45,17 @@ void RunProgram(bench::Launcher& launcher, const bench::BenchPack& pack, const s
   m.peakKb = std::max(m.peakKb, run.peakKb);
 }
 
+// Reading the raw files and writing the same pixels through libpng, timed; the palette
+// mapping in between is not.
 void RunFloor(const bench::BenchPack& pack, Measured& m) {
   double seconds = 0;
   for (const bench::Picture& p : pack.pictures) {
-    platform::PixelBuffer pixels = bench::PixelsOf(pack, p);  // not timed: the floor's input
-    std::string path = (pack.root / "floor" / p.floorName).string();
     auto start = Clock::now();
+    std::vector<uint8_t> raw = bench::RawOf(p);
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    platform::PixelBuffer pixels = bench::PixelsOf(pack, p, raw);
+    std::string path = (pack.root / "floor" / p.floorName).string();
+    start = Clock::now();
     if (!bench::LibpngWrite(path, pixels)) {
       std::fprintf(stderr, "libpng could not write %s\n", path.c_str());
       std::exit(1);

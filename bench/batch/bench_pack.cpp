@@ -98,9 +98,13 @@ BenchPack MakePack(const fs::path& root, const std::string& packDir,
   return pack;
 }
 
-platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p) {
+std::vector<uint8_t> RawOf(const Picture& p) {
   std::ifstream in(p.raw, std::ios::binary);
-  std::vector<uint8_t> raw((std::istreambuf_iterator<char>(in)), {});
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p,
+                               const std::vector<uint8_t>& raw) {
   platform::PixelBuffer pixels(p.width, p.height, platform::PixelFormat::kRgba);
   for (int x = 0; x < p.width; ++x) {
     for (int y = 0; y < p.height; ++y) {

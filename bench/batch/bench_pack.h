@@ -29,8 +29,11 @@ struct BenchPack {
 BenchPack MakePack(const std::filesystem::path& root, const std::string& packDir,
                    const std::vector<std::string>& programs, int sprites, int textures, int flats);
 
-// The picture assetdump makes of `p`: palette colours, index 0 transparent.
-platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p);
+// The bytes of `p`'s raw level, and the picture assetdump makes of them: palette colours, index
+// 0 transparent.
+std::vector<uint8_t> RawOf(const Picture& p);
+platform::PixelBuffer PixelsOf(const BenchPack& pack, const Picture& p,
+                               const std::vector<uint8_t>& raw);
 
 // Empties the picture folders under decompile/png and the floor folder.
 void ClearOutputs(const BenchPack& pack);

@@ -284,6 +284,41 @@ void ForgetFolderListings(const std::string& path) {
   ForgetListingsOnTheWay(path);
 }
 
+std::optional<FileStamp> StampIfUnchangedBy(const std::string& path, const ByteBuffer& bytes) {
+#ifdef _WIN32
+  (void)path, (void)bytes;
+  return std::nullopt;
+#else
+  const std::string native = NativePath(path);
+  int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<uint64_t>(info.st_size) == bytes.size() && Writable(native);
+  ByteBuffer held(same ? bytes.size() : 0);
+  for (size_t filled = 0; same && filled < held.size();) {
+    ssize_t got = read(fd, held.data() + filled, held.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) same = false;
+    if (got > 0) filled += static_cast<size_t>(got);
+  }
+  close(fd);
+  if (!same || held != bytes) return std::nullopt;
+  return StampOf(info);
+#endif
+}
+
+bool StillUnchanged(const std::string& path, const FileStamp& stamp) {
+#ifdef _WIN32
+  (void)path, (void)stamp;
+  return false;
+#else
+  const std::string native = NativePath(path);
+  struct stat info;
+  return stat(native.c_str(), &info) == 0 && StampOf(info) == stamp && Writable(native);
+#endif
+}
+
 std::string WriteFailureText(const std::string& path, const std::string& reason) {
   return "Could not write '" + path + "'" + (reason.empty() ? "" : ": " + reason) + ".";
 }

@@ -15,9 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder's names found by their upper-cased form, in little memory: a batch may create a
-// hundred thousand files in one folder. An open-addressed table of (index + 1, hash) pairs over
-// the names; for each upper-cased form it holds the first name in byte order.
+uint32_t UpperHash(const std::string& upper) {
+  return static_cast<uint32_t>(std::hash<std::string>()(upper));
+}
+
+// A folder's names as listed, found by their upper-cased form. An open-addressed table of
+// (index + 1, hash) pairs over the names; for each upper-cased form it holds the first name in
+// byte order.
 class FoldedNames {
  public:
   const std::string* Find(const std::string& upper) const {
@@ -46,9 +50,7 @@ class FoldedNames {
     uint32_t hash = 0;
   };
 
-  static uint32_t Hash(const std::string& upper) {
-    return static_cast<uint32_t>(std::hash<std::string>()(upper));
-  }
+  static uint32_t Hash(const std::string& upper) { return UpperHash(upper); }
   size_t Mask() const { return slots_.size() - 1; }
 
   void Place(uint32_t index) {
@@ -76,11 +78,49 @@ class FoldedNames {
   std::vector<Slot> slots_;
 };
 
+// The hashes of the upper-cased names of the files the program created in a folder since it
+// was listed, four bytes a name: a batch may create a hundred thousand files in one folder.
+// A lookup whose hash is among them reads the folder again; the file is on the disk.
+class CreatedNames {
+ public:
+  bool MayHold(uint32_t hash) const {
+    if (slots_.empty()) return false;
+    const uint32_t kept = hash | 1;  // 0 marks an empty slot
+    for (size_t at = kept & Mask();; at = (at + 1) & Mask()) {
+      if (slots_[at] == 0) return false;
+      if (slots_[at] == kept) return true;
+    }
+  }
+  void Add(uint32_t hash) {
+    if (MayHold(hash)) return;
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Place(hash | 1);
+    ++count_;
+  }
+  bool Empty() const { return count_ == 0; }
+
+ private:
+  size_t Mask() const { return slots_.size() - 1; }
+  void Place(uint32_t kept) {
+    size_t at = kept & Mask();
+    while (slots_[at] != 0) at = (at + 1) & Mask();
+    slots_[at] = kept;
+  }
+  void Grow() {
+    std::vector<uint32_t> old(std::max<size_t>(16, slots_.size() * 2), 0);
+    old.swap(slots_);
+    for (uint32_t kept : old) {
+      if (kept != 0) Place(kept);
+    }
+  }
+  std::vector<uint32_t> slots_;
+  size_t count_ = 0;
+};
+
 struct FolderIndex {
   bool listed = false;
-  size_t listedCount = 0;  // names_[0, listedCount) as listed, in ascending byte order; the
-                           // files the program created since follow them
-  FoldedNames names;
+  FoldedNames names;     // as listed, in ascending byte order
+  CreatedNames created;  // made by the program since
 };
 
 // The batch looks paths up from several threads at once.
@@ -123,8 +163,9 @@ std::string Key(const std::string& folder) {
   return key;
 }
 
-FolderIndex& Index(const std::string& folder) {
+FolderIndex& Index(const std::string& folder, bool afresh = false) {
   FolderIndex& index = Cache()[Key(folder)];
+  if (afresh) index = FolderIndex();
   if (index.listed) return index;
   std::error_code ec;
   fs::directory_iterator it(OsPath(folder.empty() ? "." : folder), ec);
@@ -137,7 +178,6 @@ FolderIndex& Index(const std::string& folder) {
   index.listed = true;
   ++scans;
   std::sort(entries.begin(), entries.end());
-  index.listedCount = entries.size();
   for (std::string& name : entries) index.names.Add(std::move(name));
   return index;
 }
@@ -163,7 +203,14 @@ std::string Join(const std::string& folder, const std::string& name) {
 std::string Resolve(const std::string& folder, const std::string& name) {
   std::string exact = Join(folder, name);
   if (name == "." || name == ".." || Exists(exact)) return exact;
-  const std::string* hit = Index(folder).names.Find(Upper(name));
+  const std::string upper = Upper(name);
+  FolderIndex* index = &Index(folder);
+  const std::string* hit = index->names.Find(upper);
+  if (!hit && index->created.MayHold(UpperHash(upper))) {
+    // A case-variant of a file the program created: the listing read afresh holds it.
+    index = &Index(folder, true);
+    hit = index->names.Find(upper);
+  }
   return hit ? Join(folder, *hit) : exact;
 }
 
@@ -233,10 +280,11 @@ void NoteCreated(const std::string& nativePath) {
   auto it = Cache().find(Key(FromOsPath(p.parent_path())));
   if (it == Cache().end() || !it->second.listed) return;
   FolderIndex& index = it->second;
-  const std::string* known = index.names.Find(Upper(name));
+  const std::string upper = Upper(name);
+  const std::string* known = index.names.Find(upper);
   if (known && *known == name) return;
   // Kept by the upper-cased form, so that a later case-variant finds it too.
-  index.names.Add(std::move(name));
+  index.created.Add(UpperHash(upper));
 }
 
 std::optional<size_t> BlockedDepth(const std::string& programPath) {
@@ -289,14 +337,12 @@ bool CachedListing(const std::string& nativeFolder, std::vector<std::string>& en
   if (folder == ".") folder.clear();
   if (!IsFolder(folder)) return false;
   std::lock_guard<std::mutex> lock(cache_mutex);
-  const FolderIndex& index = Index(folder);
-  if (!index.listed) return false;
-  const std::deque<std::string>& names = index.names.Names();
-  std::vector<std::string> created(names.begin() + index.listedCount, names.end());
-  std::sort(created.begin(), created.end());
-  entries.clear();
-  std::merge(names.begin(), names.begin() + index.listedCount, created.begin(), created.end(),
-             std::back_inserter(entries));
+  FolderIndex* index = &Index(folder);
+  // The files the program created since the listing are on the disk: read it afresh.
+  if (!index->created.Empty()) index = &Index(folder, true);
+  if (!index->listed) return false;
+  const std::deque<std::string>& names = index->names.Names();
+  entries.assign(names.begin(), names.end());
   return true;
 }
 

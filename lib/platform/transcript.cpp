@@ -57,8 +57,11 @@ class TranscriptSink {
     if (transcript) {
       // Kept as it will be written: the step goes on as after a write that worked, and a
       // play-back that finds otherwise runs the step again live.
-      Transcript::Event event{Transcript::Event::kWrite, path, bytes, std::nullopt};
+      Transcript::Event event{Transcript::Event::kWrite, path, {}, std::nullopt, std::nullopt};
       if (readAs) event.readAs = *readAs;
+      // Compared here, on the worker: the play-back then only checks that the file is untouched.
+      event.unchangedAs = StampIfUnchangedBy(path, bytes);
+      if (!event.unchangedAs) event.bytes = bytes;
       transcript->events_.push_back(std::move(event));
       done = {true, false, ""};
       return true;
@@ -97,7 +100,7 @@ class TranscriptSink {
  private:
   bool TakeOutput(Transcript::Event::Kind kind, const std::string& text) {
     if (transcript) {
-      transcript->events_.push_back({kind, text, {}, std::nullopt});
+      transcript->events_.push_back({kind, text, {}, std::nullopt, std::nullopt});
       return true;
     }
     if (skipOutputs == 0) return false;
@@ -154,7 +157,9 @@ Transcript::Replayed Transcript::Replay(std::vector<std::string>& written) {
         ++outputsDone_;
         break;
       case Event::kWrite:
-        if (!WriteWholeFile(event.text, event.bytes, event.readAs ? &*event.readAs : nullptr)) {
+        if (event.unchangedAs ? !StillUnchanged(event.text, *event.unchangedAs)
+                              : !WriteWholeFile(event.text, event.bytes,
+                                                event.readAs ? &*event.readAs : nullptr)) {
           return Replayed::kWriteFailed;
         }
         AddWrittenKeys(event.text, written);

@@ -64,7 +64,8 @@ class Transcript {
     enum Kind { kLine, kErrorLine, kBox, kWrite } kind;
     std::string text;  // the line, the box's text, or the path written
     ByteBuffer bytes;
-    std::optional<FileStamp> readAs;  // a write that replaces only the file that was read
+    std::optional<FileStamp> readAs;       // a write that replaces only the file that was read
+    std::optional<FileStamp> unchangedAs;  // the file already held the bytes (kept as none)
   };
   friend class TranscriptSink;
 

@@ -66,6 +66,8 @@ TEST(Threads, EveryBatchProgramRunsAsOnOneThread) {
   };
   const Case cases[] = {
       {"assetdump", false, 255},
+      {"assetdump", true, 255},  // over its own pictures: most writes
+                                 // would change nothing
       {"pngshrink", true, 1},
       {"texshrink", false, 1},
       {"canvasfit", true, 1},

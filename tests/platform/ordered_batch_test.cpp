@@ -65,6 +65,31 @@ TEST(OrderedBatch, LinesAndFilesComeOutInStepOrder) {
   }
 }
 
+TEST(OrderedBatch, AFileThatWouldNotChangeIsLeftAsItIsOnEveryThreadCount) {
+  TempDir dir(true);
+  namespace fs = std::filesystem;
+  for (const char* threads : {"1", "4"}) {
+    SCOPED_TRACE(threads);
+    for (int i = 0; i < 12; ++i) dir.Write("f" + std::to_string(i), std::to_string(i));
+    std::vector<fs::file_time_type> before;
+    for (int i = 0; i < 12; ++i) {
+      fs::last_write_time(dir / ("f" + std::to_string(i)),
+                          fs::file_time_type::clock::now() - std::chrono::hours(1));
+      before.push_back(fs::last_write_time(dir / ("f" + std::to_string(i))));
+    }
+    // Odd steps write what their file holds, even ones something else.
+    Printed(threads, 12, [](size_t i) {
+      const std::string text = i % 2 ? std::to_string(i) : "new " + std::to_string(i);
+      PrintLine(WriteWholeFile("f" + std::to_string(i), Bytes(text)) ? "written" : "failed");
+    });
+    for (size_t i = 0; i < 12; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      EXPECT_EQ(fs::last_write_time(dir / name) == before[i], i % 2 == 1) << name;
+      EXPECT_EQ(dir.Read(name), Bytes(i % 2 ? std::to_string(i) : "new " + std::to_string(i)));
+    }
+  }
+}
+
 TEST(OrderedBatch, AStepThatReadsWhatAnEarlierOneWroteSeesIt) {
   TempDir dir(true);
   // Each step reads the count the step before it left, prints it and leaves the next one; a
