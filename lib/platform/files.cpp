@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "platform/native_path.h"
 #include "platform/text.h"
@@ -128,7 +130,37 @@ void TakeProperties(std::FILE* f, const struct stat& old) {
   (void)owned;
   (void)fchmod(fd, old.st_mode & 07777);
 }
+#else
+FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  FileStamp stamp;
+  stamp.device = info.dwVolumeSerialNumber;
+  stamp.inode = uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+  stamp.size = uint64_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow;
+  const uint64_t ticks =
+      uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32 | info.ftLastWriteTime.dwLowDateTime;
+  stamp.modifiedNanoseconds = static_cast<int64_t>(ticks) * 100;  // ticks of 100 ns
+  return stamp;
+}
 #endif
+
+// Which file `native` names now; nothing when it names none.
+std::optional<FileStamp> CurrentStamp(const std::string& native) {
+#ifdef _WIN32
+  HANDLE file =
+      CreateFileW(OsPath(native).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  return StampOf(info);
+#else
+  struct stat info;
+  if (stat(native.c_str(), &info) != 0) return std::nullopt;
+  return StampOf(info);
+#endif
+}
 
 }  // namespace
 
@@ -200,20 +232,33 @@ std::optional<ByteBuffer> ReadFromDisk(const std::string& path, FileStamp* stamp
   bytes.resize(filled);
   return bytes;
 #else
-  (void)stamp;
-  std::string native = NativePath(path);
-  std::error_code ec;
-  if (fs::is_directory(OsPath(native), ec)) return std::nullopt;
-  std::FILE* f = _wfopen(OsPath(native).c_str(), L"rb");
-  if (!f) return std::nullopt;
+  // One handle for the file's identity and its bytes, so that the stamp is the file read.
+  HANDLE file = CreateFileW(OsPath(NativePath(path)).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return std::nullopt;
+  }
   ByteBuffer bytes;
   uint8_t chunk[1 << 14];
-  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
+  bool failed = false;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
+      failed = true;
+      break;
+    }
+    if (got == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
+  CloseHandle(file);
   if (failed) return std::nullopt;
+  if (stamp) *stamp = StampOf(info);
   return bytes;
 #endif
 }
@@ -265,15 +310,22 @@ WriteOutcome WriteWholeFile(const std::string& path, const ByteBuffer& bytes,
   if (stat(native.c_str(), &old) == 0) TakeProperties(f, old);
 #endif
   bool ok = WriteAndClose(f, bytes, reason);
-#ifndef _WIN32
   // Looked at last, so that an edit saved while the new file was made is kept.
-  if (ok && readAs && (stat(native.c_str(), &old) != 0 || !(StampOf(old) == *readAs))) {
-    fs::remove(temp, ec);
+  if (ok && readAs && !(CurrentStamp(native) == std::optional<FileStamp>(*readAs))) {
+    fs::remove(OsPath(temp), ec);
     return {false, true, ""};
   }
-#endif
   if (ok) {
     fs::rename(OsPath(temp), OsPath(native), ec);
+#ifdef _WIN32
+    // Windows refuses to replace a file while another handle reads it (a batch's worker, a
+    // virus scanner): the reader lets go within moments.
+    for (int attempt = 0; ec == std::errc::permission_denied && attempt < 100; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ec.clear();
+      fs::rename(OsPath(temp), OsPath(native), ec);
+    }
+#endif
     if (ec) ok = false, reason = Reason(ec.value());
   }
   if (!ok) fs::remove(OsPath(temp), ec);
@@ -309,14 +361,8 @@ std::optional<FileStamp> StampIfUnchangedBy(const std::string& path, const ByteB
 }
 
 bool StillUnchanged(const std::string& path, const FileStamp& stamp) {
-#ifdef _WIN32
-  (void)path, (void)stamp;
-  return false;
-#else
   const std::string native = NativePath(path);
-  struct stat info;
-  return stat(native.c_str(), &info) == 0 && StampOf(info) == stamp && Writable(native);
-#endif
+  return CurrentStamp(native) == std::optional<FileStamp>(stamp) && Writable(native);
 }
 
 std::string WriteFailureText(const std::string& path, const std::string& reason) {

@@ -1,5 +1,5 @@
-// Replacing a file: what it keeps (mode, owner, group), the names it can replace, the edit it
-// must not overwrite, the reason a failed write gives, and files that are not regular files.
+// Replacing a file on Linux: what it keeps (mode, owner, group), the names it can replace, the
+// reason a failed write gives, and files that are not regular files.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -79,47 +79,6 @@ TEST(Replace, NamesUpToTheFileSystemsLimitAreReplacedThroughAShortTemporaryName)
     }
     EXPECT_EQ(Entries(dir), std::vector<std::string>{name});  // no temporary file is left
     fs::remove(dir / name);
-  }
-}
-
-TEST(Replace, OnlyWhileTheFileIsStillTheOneThatWasRead) {
-  struct Case {
-    const char* what;
-    std::function<void(const TempDir&)> meanwhile;
-    bool written;
-    std::string left;  // the file's bytes afterwards; "<none>" when it is gone
-  };
-  auto saveInPlace = [](const TempDir& d) {
-    std::ofstream(d / "pic.png", std::ios::binary | std::ios::trunc) << "edited in place";
-  };
-  auto saveByRename = [](const TempDir& d) {
-    d.Write("saved.tmp", std::string("saved"));  // the same size as before
-    fs::rename(d / "saved.tmp", d / "pic.png");
-  };
-  auto touch = [](const TempDir& d) {
-    fs::last_write_time(d / "pic.png",
-                        fs::last_write_time(d / "pic.png") + std::chrono::seconds(3));
-  };
-  const Case cases[] = {
-      {"left alone", [](const TempDir&) {}, true, "new"},
-      {"saved over in place", saveInPlace, false, "edited in place"},
-      {"saved through a rename", saveByRename, false, "saved"},
-      {"touched", touch, false, "first"},
-      {"removed", [](const TempDir& d) { fs::remove(d / "pic.png"); }, false, "<none>"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempDir dir(true);
-    dir.Write("pic.png", std::string("first"));
-    FileStamp stamp;
-    ASSERT_TRUE(ReadWholeFile("pic.png", &stamp));
-    c.meanwhile(dir);
-    WriteOutcome outcome = WriteWholeFile("pic.png", ByteBuffer{'n', 'e', 'w'}, &stamp);
-    EXPECT_EQ(outcome.written, c.written);
-    EXPECT_EQ(outcome.changedMeanwhile, !c.written);
-    std::vector<uint8_t> left = dir.Read("pic.png");
-    EXPECT_EQ(dir.Exists("pic.png") ? std::string(left.begin(), left.end()) : "<none>", c.left);
-    EXPECT_EQ(Entries(dir).size(), c.left == "<none>" ? 0u : 1u);
   }
 }
 

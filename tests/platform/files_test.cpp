@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 #include "support/temp_dir.h"
@@ -101,6 +103,51 @@ TEST(Files, AFileThatWouldNotChangeIsLeftAsItIs) {
     EXPECT_EQ(fs::last_write_time(dir / c.name) == old[c.name], c.left) << c.name;
   }
   EXPECT_EQ(FileIdentity(dir / "same.png"), before);
+}
+
+// An edit saved between the read and the write is kept, on every system.
+TEST(Files, AReplacementWaitsForNoEditMadeSinceTheRead) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> meanwhile;
+    bool written;
+    std::string left;  // the file's bytes afterwards; "<none>" when it is gone
+  };
+  auto saveInPlace = [](const TempDir& d) {
+    std::ofstream(d / "pic.png", std::ios::binary | std::ios::trunc) << "edited in place";
+  };
+  auto saveByRename = [](const TempDir& d) {
+    d.Write("saved.tmp", std::string("saved"));  // the same size as before
+    fs::rename(d / "saved.tmp", d / "pic.png");
+  };
+  auto touch = [](const TempDir& d) {
+    fs::last_write_time(d / "pic.png",
+                        fs::last_write_time(d / "pic.png") + std::chrono::seconds(3));
+  };
+  const Case cases[] = {
+      {"left alone", [](const TempDir&) {}, true, "new"},
+      {"saved over in place", saveInPlace, false, "edited in place"},
+      {"saved through a rename", saveByRename, false, "saved"},
+      {"touched", touch, false, "first"},
+      {"removed", [](const TempDir& d) { fs::remove(d / "pic.png"); }, false, "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir(true);
+    dir.Write("pic.png", std::string("first"));
+    FileStamp stamp;
+    ASSERT_TRUE(ReadWholeFile("pic.png", &stamp));
+    c.meanwhile(dir);
+    WriteOutcome outcome = WriteWholeFile("pic.png", ByteBuffer{'n', 'e', 'w'}, &stamp);
+    EXPECT_EQ(outcome.written, c.written);
+    EXPECT_EQ(outcome.changedMeanwhile, !c.written);
+    std::vector<uint8_t> left = dir.Read("pic.png");
+    EXPECT_EQ(dir.Exists("pic.png") ? std::string(left.begin(), left.end()) : "<none>", c.left);
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) ++entries, (void)entry;
+    EXPECT_EQ(entries, c.left == "<none>" ? 0u : 1u);  // no temporary file is left
+  }
 }
 
 TEST(Files, ReadOnlyFileIsNotReplaced) {
