@@ -38,7 +38,7 @@ class Transcript {
   enum class Replayed {
     kDone,         // everything is out
     kWriteFailed,  // a write failed; everything before it is out, nothing after it
-    kEnds,         // everything is out but the ending, which `ending` holds
+    kEnds,         // everything is out but the ending, whose status EndingStatus() gives
   };
   // Prints, shows and writes what was kept, in order, adding the key of every path written to
   // `written`. An exception the step threw is thrown again at its place.
@@ -49,7 +49,8 @@ class Transcript {
   bool RanOutOfMemory() const { return outOfMemory_; }
 
   // Runs `step` again on this thread, live, except that the lines and writes a replay already
-  // did are not done twice and an ending is thrown as KeptEnding; written paths are noted in
+  // did are not done twice, a read that a later write is checked against gives what the
+  // recording read, and an ending is thrown as KeptEnding; written paths are noted in
   // `written`.
   void Resume(const std::function<void()>& step, std::vector<std::string>& written) const;
 
