@@ -65,6 +65,16 @@ std::optional<AssetHeader> ReadAssetHeader(const std::string& path, HeaderKeys k
   return rule.Header();
 }
 
+std::optional<AssetHeader> ReadAssetHeader(const std::string& path, BatchProblems& problems,
+                                           HeaderKeys keys) {
+  std::optional<AssetHeader> header;
+  problems.Guarded(path, [&] {
+    header = ReadAssetHeader(path, keys);
+    if (!header) problems.Report(UnreadableHeaderProblem(path));
+  });
+  return header;
+}
+
 std::string UnreadableHeaderProblem(const std::string& path) {
   switch (platform::GetPathKind(path)) {
     case platform::PathKind::kFolder:

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/batch_report.h"
+
 namespace assets {
 
 inline constexpr const char* kImage = "IMAGE";
@@ -41,6 +43,11 @@ AssetHeader ParseAssetHeader(const std::vector<std::string>& lines,
 
 // Nothing when the header cannot be read as a file (missing, a folder, no access).
 std::optional<AssetHeader> ReadAssetHeader(const std::string& path,
+                                           HeaderKeys keys = HeaderKeys::kAll);
+
+// ReadAssetHeader inside a batch: a header that cannot be read, or held in memory, is a problem
+// reported through `problems`.
+std::optional<AssetHeader> ReadAssetHeader(const std::string& path, BatchProblems& problems,
                                            HeaderKeys keys = HeaderKeys::kAll);
 
 // The batch line for a header that ReadAssetHeader could not read, naming the path and why

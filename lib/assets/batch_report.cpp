@@ -23,8 +23,12 @@ void BatchProblems::ReportOutOfMemory(const std::string& path) {
   Report("Out of memory while working on '" + path + "'.");
 }
 
+std::string BlockedLookUpProblem(const std::string& path) {
+  return "'" + platform::BlockedFolder(path) + "' cannot be read.";
+}
+
 void BatchProblems::ReportBlockedLookUp(const std::string& path) {
-  Report("'" + platform::BlockedFolder(path) + "' cannot be read.");
+  Report(BlockedLookUpProblem(path));
 }
 
 void BatchProblems::Guarded(const std::string& path, const std::function<void()>& step) {

@@ -7,6 +7,10 @@
 
 namespace assets {
 
+// "'<folder>' cannot be read.", naming the folder on the way to `path` that stops its look-up
+// (see platform::BlockedFolder).
+std::string BlockedLookUpProblem(const std::string& path);
+
 class BatchProblems {
  public:
   // Prints "Error: " + problem and counts it.
@@ -15,9 +19,7 @@ class BatchProblems {
   void ReportWriteFailure(const std::string& path, const std::string& reason);
   // "Out of memory while working on '<path>'."
   void ReportOutOfMemory(const std::string& path);
-  // "'<folder>' cannot be read.", naming the folder on the way to `path` that stops its look-up
-  // (see platform::BlockedFolder).
-  void ReportBlockedLookUp(const std::string& path);
+  void ReportBlockedLookUp(const std::string& path);  // BlockedLookUpProblem(path)
   // Runs `step`; when memory runs out in it, that is reported as a problem of `path`, and the
   // batch goes on.
   void Guarded(const std::string& path, const std::function<void()>& step);

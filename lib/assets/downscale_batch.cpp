@@ -16,11 +16,7 @@ int RunDownscaleBatchOrExit(HeaderSpelling headerSpelling, const Downscale& down
   ForEachHeader(listing, problems, [&](const HeaderEntry& entry, BatchProblems& found) {
     platform::PrintLine("Checking: " + entry.upperEntry);
     const std::string headerPath = AssetHeaderPath(entry.name, headerSpelling);
-    std::optional<AssetHeader> header;
-    found.Guarded(headerPath, [&] {
-      header = ReadAssetHeader(headerPath);
-      if (!header) found.Report(UnreadableHeaderProblem(headerPath));
-    });
+    std::optional<AssetHeader> header = ReadAssetHeader(headerPath, found);
     if (!header) return;
     if (std::optional<int> first = FirstLevel(header->type)) {
       downscale({entry.name, header->type, *first}, found);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/asset_header.h"
+#include "assets/batch_report.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -26,8 +27,7 @@ std::optional<LevelHeader> ReadLevelHeader(const std::string& path, std::string&
   };
   platform::PathKind kind = platform::GetPathKind(path);
   if (kind == platform::PathKind::kBlocked) {
-    return fail(LevelHeaderFault::kUnreadable,
-                "'" + platform::BlockedFolder(path) + "' cannot be read.");
+    return fail(LevelHeaderFault::kUnreadable, BlockedLookUpProblem(path));
   }
   if (kind == platform::PathKind::kMissing) {
     return fail(LevelHeaderFault::kMissing, "Level header '" + path + "' is missing.");

@@ -86,23 +86,6 @@ std::FILE* OpenTemp(const std::string& native, std::string& temp, std::string& r
   return nullptr;
 }
 
-// The file holds exactly `bytes`: a rewrite would change nothing but its time, and replacing a
-// file through rename makes the file system wait for the disk.
-bool HoldsExactly(const std::string& native, const ByteBuffer& bytes) {
-  std::error_code ec;
-  if (fs::file_size(OsPath(native), ec) != bytes.size() || ec) return false;
-#ifdef _WIN32
-  std::FILE* f = _wfopen(OsPath(native).c_str(), L"rb");
-#else
-  std::FILE* f = std::fopen(native.c_str(), "rb");
-#endif
-  if (!f) return false;
-  ByteBuffer held(bytes.size());
-  bool same = held.empty() || std::fread(held.data(), 1, held.size(), f) == held.size();
-  std::fclose(f);
-  return same && held == bytes;
-}
-
 bool WriteAndClose(std::FILE* f, const ByteBuffer& bytes, std::string& reason) {
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if (!ok) reason = Reason(errno);
@@ -125,9 +108,9 @@ FileStamp StampOf(const struct stat& info) {
 // only as far as the process may set them.
 void TakeProperties(std::FILE* f, const struct stat& old) {
   int fd = fileno(f);
-  bool owned = fchown(fd, old.st_uid, old.st_gid) == 0;
-  if (!owned) owned = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;  // the group at least
-  (void)owned;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+    (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // the group at least
+  }
   (void)fchmod(fd, old.st_mode & 07777);
 }
 #else
@@ -161,40 +144,6 @@ std::optional<FileStamp> CurrentStamp(const std::string& native) {
   return StampOf(info);
 #endif
 }
-
-}  // namespace
-
-PathKind GetPathKind(const std::string& path) {
-  transcript::NoteRead(path);
-  std::error_code ec;
-  fs::file_status status = fs::status(OsPath(NativePath(path)), ec);
-  if (ec || !fs::exists(status)) {
-    return BlockedDepth(path) ? PathKind::kBlocked : PathKind::kMissing;
-  }
-  return fs::is_directory(status) ? PathKind::kFolder : PathKind::kFile;
-}
-
-std::string BlockedFolder(const std::string& path) {
-  std::optional<size_t> depth = BlockedDepth(path);
-  if (!depth) return "";
-  if (*depth == 0) return ".";
-  // The text of the path up to the end of its first `depth` components.
-  size_t seen = 0, at = 0;
-  bool inPart = false;
-  for (; at < path.size(); ++at) {
-    bool separator = path[at] == '\\' || path[at] == '/';
-    if (separator && inPart && ++seen == *depth) break;
-    inPart = !separator;
-  }
-  return path.substr(0, at);
-}
-
-bool FileStamp::operator==(const FileStamp& other) const {
-  return device == other.device && inode == other.inode && size == other.size &&
-         modifiedNanoseconds == other.modifiedNanoseconds;
-}
-
-namespace {
 
 std::optional<ByteBuffer> ReadFromDisk(const std::string& path, FileStamp* stamp) {
 #ifndef _WIN32
@@ -263,7 +212,48 @@ std::optional<ByteBuffer> ReadFromDisk(const std::string& path, FileStamp* stamp
 #endif
 }
 
+// The file at `native` as it is, when it holds exactly `bytes`: a rewrite would change nothing
+// but its time, and replacing a file through rename makes the file system wait for the disk.
+std::optional<FileStamp> HoldsExactly(const std::string& native, const ByteBuffer& bytes) {
+  std::error_code ec;
+  if (fs::file_size(OsPath(native), ec) != bytes.size() || ec) return std::nullopt;
+  FileStamp stamp;
+  std::optional<ByteBuffer> held = ReadFromDisk(native, &stamp);
+  if (!held || *held != bytes) return std::nullopt;
+  return stamp;
+}
+
 }  // namespace
+
+PathKind GetPathKind(const std::string& path) {
+  transcript::NoteRead(path);
+  std::error_code ec;
+  fs::file_status status = fs::status(OsPath(NativePath(path)), ec);
+  if (ec || !fs::exists(status)) {
+    return BlockedDepth(path) ? PathKind::kBlocked : PathKind::kMissing;
+  }
+  return fs::is_directory(status) ? PathKind::kFolder : PathKind::kFile;
+}
+
+std::string BlockedFolder(const std::string& path) {
+  std::optional<size_t> depth = BlockedDepth(path);
+  if (!depth) return "";
+  if (*depth == 0) return ".";
+  // The text of the path up to the end of its first `depth` components.
+  size_t seen = 0, at = 0;
+  bool inPart = false;
+  for (; at < path.size(); ++at) {
+    bool separator = path[at] == '\\' || path[at] == '/';
+    if (separator && inPart && ++seen == *depth) break;
+    inPart = !separator;
+  }
+  return path.substr(0, at);
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedNanoseconds == other.modifiedNanoseconds;
+}
 
 std::optional<ByteBuffer> ReadWholeFile(const std::string& path, FileStamp* stamp) {
   transcript::NoteRead(path);
@@ -337,27 +327,9 @@ void ForgetFolderListings(const std::string& path) {
 }
 
 std::optional<FileStamp> StampIfUnchangedBy(const std::string& path, const ByteBuffer& bytes) {
-#ifdef _WIN32
-  (void)path, (void)bytes;
-  return std::nullopt;
-#else
   const std::string native = NativePath(path);
-  int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info;
-  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<uint64_t>(info.st_size) == bytes.size() && Writable(native);
-  ByteBuffer held(same ? bytes.size() : 0);
-  for (size_t filled = 0; same && filled < held.size();) {
-    ssize_t got = read(fd, held.data() + filled, held.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) same = false;
-    if (got > 0) filled += static_cast<size_t>(got);
-  }
-  close(fd);
-  if (!same || held != bytes) return std::nullopt;
-  return StampOf(info);
-#endif
+  if (!Writable(native)) return std::nullopt;
+  return HoldsExactly(native, bytes);
 }
 
 bool StillUnchanged(const std::string& path, const FileStamp& stamp) {

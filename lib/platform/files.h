@@ -50,7 +50,7 @@ WriteOutcome WriteWholeFile(const std::string& path, const ByteBuffer& bytes,
                             const FileStamp* readAs = nullptr);
 
 // For the batch's play-back: the file at `path` as it is when it holds exactly `bytes` and may be
-// written, so that a write would change nothing; nothing otherwise (and always on Windows).
+// written, so that a write would change nothing; nothing otherwise.
 std::optional<FileStamp> StampIfUnchangedBy(const std::string& path, const ByteBuffer& bytes);
 // Whether the file at `path` is still the one `stamp` describes, and may be written.
 bool StillUnchanged(const std::string& path, const FileStamp& stamp);

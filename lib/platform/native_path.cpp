@@ -228,8 +228,10 @@ std::string ResolveFolder(const std::string& root, const std::vector<std::string
   return folder;
 }
 
-// The components of a path with "/" between them, empty ones dropped.
-std::vector<std::string> Components(const std::string& path) {
+// The components of a path with "/" between them, empty ones dropped; `root` is "/" for an
+// absolute path, else empty.
+std::vector<std::string> Components(const std::string& path, std::string& root) {
+  root = !path.empty() && path[0] == '/' ? "/" : "";
   std::vector<std::string> parts;
   for (std::string& part : Split(path, "/")) {
     if (!part.empty()) parts.push_back(std::move(part));
@@ -260,8 +262,8 @@ std::string NativePath(const std::string& programPath) {
   return programPath;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::vector<std::string> parts = Components(path);
-  std::string root = !path.empty() && path[0] == '/' ? "/" : "";
+  std::string root;
+  std::vector<std::string> parts = Components(path, root);
   std::string resolved = root;
   if (!parts.empty()) {
     std::lock_guard<std::mutex> lock(cache_mutex);
@@ -293,8 +295,8 @@ std::optional<size_t> BlockedDepth(const std::string& programPath) {
   return std::nullopt;
 #else
   std::string path = ReplaceAll(programPath, "\\", "/");
-  std::vector<std::string> parts = Components(path);
-  std::string folder = !path.empty() && path[0] == '/' ? "/" : "";
+  std::string folder;
+  std::vector<std::string> parts = Components(path, folder);
   std::lock_guard<std::mutex> lock(cache_mutex);
   for (size_t i = 0; i < parts.size(); ++i) {
     std::string exact = Join(folder, parts[i]);

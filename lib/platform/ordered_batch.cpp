@@ -39,6 +39,7 @@ class Pool {
     }
   }
   bool Started() const { return !workers_.empty(); }
+  size_t Window() const { return window_; }
   ~Pool() { Stop(); }
 
   // The transcript of step `index` once it is recorded, and how many steps were out when it
@@ -139,7 +140,7 @@ void RunInOrder(size_t count, const std::function<void(size_t)>& step,
   if (threads <= 1) return oneAfterAnother(0);
   Pool pool(count, threads, step);
   if (!pool.Started()) return oneAfterAnother(0);
-  const size_t window = threads * kStepsAheadPerThread;
+  const size_t window = pool.Window();
   // Key -> the last step that wrote it. A step starts at most `window` steps ahead of the
   // play-back, so what a step wrote stops mattering `window` + 1 steps later.
   std::unordered_map<std::string, size_t> writes;

@@ -93,8 +93,12 @@ class TranscriptSink {
     if (transcript) transcript->outOfMemory_ = true;
   }
 
-  void NoteRead(std::string key) {
-    if (transcript) transcript->reads_.push_back(std::move(key));
+  // Only a recorded step's reads are compared with the writes of the steps before it.
+  void NoteRead(const std::string& path, bool listing) {
+    if (!transcript) return;
+    std::string key = Transcript::Key(path);
+    if (listing) key = key.empty() || key == "." ? "./" : key + "/";
+    transcript->reads_.push_back(std::move(key));
   }
 
  private:
@@ -211,15 +215,11 @@ void NoteWritten(const std::string& path) {
 }
 
 void NoteRead(const std::string& path) {
-  TranscriptSink* sink = TranscriptSink::Current();
-  if (sink) sink->NoteRead(Transcript::Key(path));
+  if (TranscriptSink* sink = TranscriptSink::Current()) sink->NoteRead(path, false);
 }
 
 void NoteListed(const std::string& folder) {
-  TranscriptSink* sink = TranscriptSink::Current();
-  if (!sink) return;
-  std::string key = Transcript::Key(folder);
-  sink->NoteRead(key.empty() || key == "." ? "./" : key + "/");
+  if (TranscriptSink* sink = TranscriptSink::Current()) sink->NoteRead(folder, true);
 }
 
 void NoteStampedRead(const std::string& path, const ByteBuffer& bytes, const FileStamp& stamp) {

@@ -87,11 +87,7 @@ void ConvertPalettes(const std::string& name, int32_t count, assets::BatchProble
 
 int ConvertAsset(const std::string& name, assets::BatchProblems& problems) {
   std::string headerPath = assets::AssetHeaderPath(name);
-  std::optional<assets::AssetHeader> header;
-  problems.Guarded(headerPath, [&] {
-    header = assets::ReadAssetHeader(headerPath);
-    if (!header) problems.Report(assets::UnreadableHeaderProblem(headerPath));
-  });
+  std::optional<assets::AssetHeader> header = assets::ReadAssetHeader(headerPath, problems);
   if (!header) return 0;
   const std::string& type = header->type;
   if (type == assets::kImage || type == assets::kTransparentImage) {

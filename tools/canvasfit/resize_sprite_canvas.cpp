@@ -39,8 +39,8 @@ HeaderState LoadCanvasSize(const std::string& path, assets::LevelHeader& size,
 void ResizeSpriteCanvas(const std::string& name, assets::BatchProblems& problems) {
   std::string headerPath = assets::AssetHeaderPath(name);
   std::optional<assets::AssetHeader> header =
-      assets::ReadAssetHeader(headerPath, assets::HeaderKeys::kTypeAndOffset);
-  if (!header) return problems.Report(assets::UnreadableHeaderProblem(headerPath));
+      assets::ReadAssetHeader(headerPath, problems, assets::HeaderKeys::kTypeAndOffset);
+  if (!header) return;
   if (header->type != assets::kSprite) return;
 
   std::string picture = assets::LevelPicturePath(assets::kSprite, name, kEditedLevel);
